@@ -1,0 +1,29 @@
+# Sourced by the other scripts: installs what a build needs, and builds.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+install_packages() {
+  local package missing=() sudo=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]} > 0)) || return 0
+
+  echo "Installing missing packages: ${missing[*]}"
+  ((EUID == 0)) || sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build <preset> [<target>...]
+build() {
+  local preset=$1
+  shift
+  install_packages g++ cmake ninja-build libprotobuf-dev protobuf-compiler libflatbuffers-dev \
+    flatbuffers-compiler python3-onnx libgtest-dev libgmock-dev libbenchmark-dev libonnx-testdata
+  cmake --preset "$preset" --log-level=WARNING
+  cmake --build --preset "$preset" ${1:+--target "$@"}
+}

@@ -1,0 +1,56 @@
+// The controller is the file that OBX_TRACE_FILE names. Each event is appended as one line of
+// tab-separated values: monotonic nanoseconds, thread, and the event's string fields.
+#include "platform/event_tracing.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/linux/write_all.h"
+
+namespace OBX::platform {
+namespace {
+
+constexpr uint8_t kVerboseLevel = 5;
+
+// A handle is the file's descriptor plus one, and so 0 without a file.
+int ToDescriptor(ProviderHandle handle) { return static_cast<int>(handle) - 1; }
+
+}  // namespace
+
+uint32_t EventRegister(const Guid& /*provider*/, EnableListener* listener, ProviderHandle* handle) {
+  *handle = 0;
+  // A set-user-ID host must not be made to write to a file of its caller's choosing.
+  const char* path = ::secure_getenv("OBX_TRACE_FILE");
+  if (path == nullptr) return 0;
+
+  const int descriptor = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (descriptor < 0) return static_cast<uint32_t>(errno);
+  *handle = static_cast<ProviderHandle>(descriptor) + 1;
+  listener->OnEnableNotification(ControlCode::kEnable, kVerboseLevel);
+  return 0;
+}
+
+// The file has one provider, so its lines need no name for it.
+void EventSetInformation(ProviderHandle /*handle*/, std::span<const char> /*provider_metadata*/) {}
+
+void EventWriteTransfer(ProviderHandle handle, const EventDescriptor& /*event*/,
+                        const EventDataList& data) {
+  if (handle == 0) return;
+  const std::chrono::nanoseconds now = std::chrono::steady_clock::now().time_since_epoch();
+  std::string line = std::to_string(now.count()) + '\t' + std::to_string(::gettid());
+  for (const EventData& item : data) {
+    if (item.type == EventData::Type::kField) line.append("\t").append(item.bytes.data());
+  }
+  WriteAll(ToDescriptor(handle), line + '\n');
+}
+
+void EventUnregister(ProviderHandle handle) {
+  if (handle != 0) ::close(ToDescriptor(handle));
+}
+
+}  // namespace OBX::platform
