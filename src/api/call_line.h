@@ -54,4 +54,10 @@ void LogCall(const char* function, const Arg<Values>&... args) {
   LogCall(LogLevel::kDebug, function, args...);
 }
 
+// A release must go ahead even if there is no memory for its line.
+template <typename Handle>
+void LogRelease(const char* function, const Arg<Handle>& handle) noexcept {
+  TryLog(LogLevel::kDebug, function, "(", handle.name, "=", handle.value, ")");
+}
+
 }  // namespace OBX
