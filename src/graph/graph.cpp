@@ -42,9 +42,9 @@ void Graph::CheckNewOperation(const AbstractOp& op) const {
   if (!may_lack_layout && std::ranges::count(params.output_layouts, OBX_LAYOUT_UNDEFINED) > 0) {
     throw Exception(OBX_ERROR_INTERNAL) << "Unspecified operation output layout";
   }
-  if (const auto entry = by_name_.find(op.GetName()); entry != by_name_.end()) {
+  if (const auto previous = by_name_.Find(op.GetName())) {
     throw Exception(OBX_ERROR_INTERNAL)
-        << "Operation is already in graph: " << op << ", prev: " << *entry->second;
+        << "Operation is already in graph: " << op << ", prev: " << **previous;
   }
 }
 
@@ -55,15 +55,13 @@ GraphNode* Graph::AddOperation(std::vector<GraphNode*> inputs, std::unique_ptr<A
   std::list<GraphNode> added;
   added.push_back({std::move(inputs), std::move(op)});
   GraphNode& node = added.front();
-  by_name_.emplace(node.GetName(), added.begin());
+  by_name_.Insert(added.begin());
   nodes_.splice(nodes_.end(), added);
   for (GraphNode* input : node.inputs) input->consumed = true;
   return &node;
 }
 
-void Graph::RemoveOperation(GraphNode* node) {
-  nodes_.erase(by_name_.extract(node->GetName()).mapped());
-}
+void Graph::RemoveOperation(GraphNode* node) { nodes_.erase(by_name_.Erase(node->GetName())); }
 
 void Graph::RenameOperation(GraphNode* node, std::string key) {
   if (FindOperation(node->GetName()) != node) {
@@ -74,8 +72,7 @@ void Graph::RenameOperation(GraphNode* node, std::string key) {
 }
 
 GraphNode* Graph::FindOperation(std::string_view key) const {
-  const auto named = by_name_.find(key);
-  if (named != by_name_.end() && !named->second->renamed) return &*named->second;
+  if (const auto named = by_name_.Find(key); named && !(*named)->renamed) return &**named;
   const auto renamed = renamed_.find(key);
   return renamed != renamed_.end() ? renamed->second : nullptr;
 }

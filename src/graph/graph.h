@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "graph/graph_node.h"
+#include "graph/name_index.h"
 #include "ombrix.h"
 
 namespace OBX {
@@ -56,7 +56,7 @@ class Graph {
   GraphNode* FindOperation(std::string_view key) const;
 
   std::list<GraphNode> nodes_;
-  std::unordered_map<std::string_view, std::list<GraphNode>::iterator> by_name_;
+  NameIndex by_name_;
   std::map<std::string, GraphNode*, std::less<>> renamed_;
 
   std::vector<const char*> input_names_;
