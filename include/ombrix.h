@@ -22,8 +22,8 @@
  * trusted.
  *
  * Ownership. The caller owns each context, graph, model and tensor until its obxRelease function,
- * and may release them in any order. Operations belong to their graph. A tensor must stay alive for
- * as long as a model that it is bound to is run.
+ * and may release them in any order. Operations belong to their graph. A call that would need a
+ * released tensor, or the memory of a released model, fails with OBX_ERROR_BAD_PARAMETER.
  *
  * Threads. Every call runs in the calling thread. One object must not be used by two threads at
  * once; different objects are independent, unless a binding ties them together.
@@ -82,7 +82,7 @@ OBX_ENUM(Status) {
   OBX_ERROR_INTERNAL = -140,
   OBX_ERROR_MODEL_NOT_READY = -150,
   OBX_ERROR_NOT_IMPLEMENTED = -160,
-  OBX_ERROR_OUT_OF_MEMORY = -170, /* Never returned: a failed allocation is OBX_ERROR_INTERNAL. */
+  OBX_ERROR_OUT_OF_MEMORY = -170, /* Never returned; as a rule OBX_ERROR_INTERNAL stands for it. */
   OBX_ERROR_UNSUPPORTED_DATA = -180
 };
 
@@ -649,11 +649,12 @@ OBX_API Status obxGetModelInputNames(ModelHandle model, NameList* names);
 OBX_API Status obxGetModelOutputNames(ModelHandle model, NameList* names);
 
 /* Replaces the list that obxGetModelOutputNames gives. The names are copied. Every output of the
- * compiled model must still be bound. */
+ * compiled model must still be bound, and a name that it lacks cannot be. */
 OBX_API Status obxSetModelOutputNames(ModelHandle model, const NameList* names);
 
 /* Describe an input and an output. The layout follows from the number of dimensions (C, NC, HWC,
- * NHWC), and the first dimension is always reported as 1. */
+ * NHWC), and the first dimension is always reported as 1. With no dimensions or five, the layout is
+ * undefined and the info stands for one element. */
 OBX_API Status obxGetModelInputInfo(ModelHandle model, const char* name, TensorInfo* info);
 OBX_API Status obxGetModelOutputInfo(ModelHandle model, const char* name, TensorInfo* info);
 
@@ -681,7 +682,8 @@ OBX_API Status obxGetModelOutputScaleFactor(ModelHandle model, const float** sca
 /* Bind a tensor, which gives it its memory. A tensor with the model's own info uses the model's
  * buffer without a copy, so two tensors bound to one name share their memory. A float32 tensor can
  * stand for an int8 input or output of as many elements: it gets memory of its own, which obxInfer
- * converts. Binding a tensor anew ends the life of the pointers that mapping it gave. */
+ * converts. Binding a tensor anew ends the life of the pointers that mapping it gave; its earlier
+ * bindings stay, and obxInfer copies for them. A failure changes neither tensor nor binding. */
 OBX_API Status obxSetModelInput(ModelHandle model, const char* name, TensorHandle input);
 OBX_API Status obxSetModelOutput(ModelHandle model, const char* name, TensorHandle output);
 
@@ -694,7 +696,8 @@ OBX_API Status obxInfer(ModelHandle model);
 /* Resets the state that a model keeps between inferences; a VQU model keeps none. */
 OBX_API Status obxResetModelStates(ModelHandle model);
 
-/* Releases a model. A tensor that used its buffer can then only be bound anew or released. */
+/* Releases a model. A tensor that used its buffer has no memory until it is bound anew: pointers
+ * from mapping it are dead, and mapping it, copying it or running a model with it fails. */
 OBX_API void obxReleaseModel(ModelHandle model);
 
 /* Tensors */
@@ -715,7 +718,7 @@ OBX_API Status obxUnmapTensor(TensorHandle tensor, void* data);
 /* Copies the bytes between two bound tensors of the same data type, layout and shape. */
 OBX_API Status obxCopyTensor(TensorHandle src, TensorHandle dst);
 
-/* Releases a tensor. Bind another in its place before a model that it was bound to runs again. */
+/* Releases a tensor. A model that it is bound to refuses to run until another takes its place. */
 OBX_API void obxReleaseTensor(TensorHandle tensor);
 
 #ifdef __cplusplus

@@ -2,6 +2,7 @@
 
 #include "api/call_line.h"
 #include "api/frame.h"
+#include "backend/load_graph.h"
 #include "diagnostics/checks.h"
 #include "graph/graph.h"
 #include "ombrix.h"
@@ -13,6 +14,26 @@ Status obxCreateGraph(void* /*reserved*/, GraphHandle* graph) {
     LogCall("obxCreateGraph", Arg{"graph", graph});
     CheckNotNull(graph, "graph", OBX_ERROR_BAD_PARAMETER);
     *graph = ToGraphHandle(std::make_unique<Graph>().release());
+  });
+}
+
+Status obxLoadGraphFromFile(void* /*reserved*/, const PathChar* path, GraphHandle* graph) {
+  return ApiCall([&] {
+    LogCall("obxLoadGraphFromFile", Arg{"path", path}, Arg{"graph", graph});
+    CheckNotNull(path, "path", OBX_ERROR_BAD_PARAMETER);
+    CheckNotNull(graph, "graph", OBX_ERROR_BAD_PARAMETER);
+    *graph = ToGraphHandle(LoadGraphFromFile(path).release());
+  });
+}
+
+Status obxLoadGraphFromBuffer(void* /*reserved*/, uint64_t size, const void* buffer,
+                              GraphFormat format, GraphHandle* graph) {
+  return ApiCall([&] {
+    LogCall("obxLoadGraphFromBuffer", Arg{"size", size}, Arg{"buffer", buffer},
+            Arg{"format", format}, Arg{"graph", graph});
+    CheckNotNull(buffer, "buffer", OBX_ERROR_BAD_PARAMETER);
+    CheckNotNull(graph, "graph", OBX_ERROR_BAD_PARAMETER);
+    *graph = ToGraphHandle(LoadGraphFromBuffer(size, buffer, format).release());
   });
 }
 
