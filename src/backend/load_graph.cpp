@@ -5,6 +5,7 @@
 
 #include "backend/jmodel_loaders.h"
 #include "diagnostics/exception.h"
+#include "import/onnx/loaders.h"
 #include "platform/files.h"
 
 namespace OBX {
@@ -16,6 +17,7 @@ struct FileLoader {
 };
 
 constexpr FileLoader GraphLoaderTable[] = {
+    {".onnxtxt", LoadOnnxTextFile}, {".jmodel", LoadJModelFile}, {".qmodel", LoadQModelFile},
     {".dll", LoadQModelFile},
 };
 
@@ -25,6 +27,8 @@ struct BufferLoader {
 };
 
 constexpr BufferLoader BufferLoaderTable[] = {
+    {OBX_GRAPH_FORMAT_ONNX_BUFFER, LoadOnnxBinaryBuffer},
+    {OBX_GRAPH_FORMAT_ONNX_TEXT, LoadOnnxTextBuffer},
     {OBX_GRAPH_FORMAT_JMODEL_BUFFER, LoadJModelBuffer},
     {OBX_GRAPH_FORMAT_QMODEL_BUFFER, LoadQModelBuffer},
 };

@@ -1,0 +1,34 @@
+// A host that has ONNX classes of its own, on the libprotobuf that the shared library uses.
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ombrix.h"
+#include "onnx-ml.pb.h"
+
+namespace {
+
+TEST(OnnxHost, ImportsWhatTheHostsOwnClassesWrote) {
+  const std::string text = R"(graph {
+    input { name: "x" type { tensor_type { elem_type: 1 } } }
+    node { op_type: "Relu" input: "x" output: "y" }
+  })";
+  onnx::ModelProto model;
+  ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &model));
+  ASSERT_EQ(model.GetDescriptor()->full_name(), "onnx.ModelProto");
+
+  for (const GraphFormat format : {OBX_GRAPH_FORMAT_ONNX_BUFFER, OBX_GRAPH_FORMAT_ONNX_TEXT}) {
+    const std::string bytes =
+        format == OBX_GRAPH_FORMAT_ONNX_TEXT ? text : model.SerializeAsString();
+    GraphHandle graph = nullptr;
+    ASSERT_EQ(obxLoadGraphFromBuffer(nullptr, bytes.size(), bytes.data(), format, &graph), OBX_OK);
+    NameList outputs{};
+    ASSERT_EQ(obxGetGraphOutputNames(graph, &outputs), OBX_OK);
+    ASSERT_EQ(outputs.count, 1U);
+    EXPECT_STREQ(outputs.items[0], "y");
+    obxReleaseGraph(graph);
+  }
+}
+
+}  // namespace
