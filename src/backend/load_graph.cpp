@@ -6,6 +6,7 @@
 #include "backend/jmodel_loaders.h"
 #include "diagnostics/exception.h"
 #include "import/onnx/loaders.h"
+#include "import/tf/loaders.h"
 #include "platform/files.h"
 
 namespace OBX {
@@ -17,6 +18,7 @@ struct FileLoader {
 };
 
 constexpr FileLoader GraphLoaderTable[] = {
+    {".pb", LoadTfBinaryFile},      {".pbtxt", LoadTfTextFile},  {".onnx", LoadOnnxBinaryFile},
     {".onnxtxt", LoadOnnxTextFile}, {".jmodel", LoadJModelFile}, {".qmodel", LoadQModelFile},
     {".dll", LoadQModelFile},
 };
@@ -27,6 +29,8 @@ struct BufferLoader {
 };
 
 constexpr BufferLoader BufferLoaderTable[] = {
+    {OBX_GRAPH_FORMAT_TF_BUFFER, LoadTfBinaryBuffer},
+    {OBX_GRAPH_FORMAT_TF_TEXT, LoadTfTextBuffer},
     {OBX_GRAPH_FORMAT_ONNX_BUFFER, LoadOnnxBinaryBuffer},
     {OBX_GRAPH_FORMAT_ONNX_TEXT, LoadOnnxTextBuffer},
     {OBX_GRAPH_FORMAT_JMODEL_BUFFER, LoadJModelBuffer},
