@@ -158,6 +158,16 @@ TEST(Connect, AnUnregisteredTypeIsLeftOutAndNoNamesakeTakesItsPlace) {
                                        outcome.message.substr(before_address.size(), 16) + "/a"));
 }
 
+TEST(Connect, TheJModelOperationIsLeftOut) {
+  const Loaded head = LoadBuffer("any bytes", OBX_GRAPH_FORMAT_QMODEL_BUFFER);
+  const char* unmatched = "unmatched";
+  GraphHandle joined = nullptr;
+  ASSERT_EQ(Call(obxConnectGraphs(head.graph.get(), Chain({"t"}).Get(), 1, &unmatched, &unmatched,
+                                  &joined)),
+            Ok());
+  EXPECT_THAT(OutputNames(GraphPtr(joined).get()), ElementsAre("t"));
+}
+
 TEST(Connect, ChecksItsArgumentsInOrder) {
   const GraphBuilder graph;
   const char* name = "a";
