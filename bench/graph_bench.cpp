@@ -31,7 +31,7 @@ std::vector<std::string> MakeNames(const std::string& prefix, size_t count) {
 double SecondsPerCreation(size_t count) {
   const std::vector<std::string> names = MakeNames("op", count);
   GraphHandle graph = nullptr;
-  const double seconds = Seconds([&] { graph = BuildChain(names); });
+  const double seconds = SecondsFromColdHeap([&] { graph = BuildChain(names); });
   obxReleaseGraph(graph);
   return seconds / static_cast<double>(count);
 }
@@ -51,8 +51,8 @@ double SecondsPerJoinedOperation(size_t count) {
   const char* output = head_names.back().c_str();
   const char* input = tail_names.front().c_str();
   GraphHandle joined = nullptr;
-  const double seconds =
-      Seconds([&] { Require(obxConnectGraphs(head, tail, 1, &output, &input, &joined)); });
+  const double seconds = SecondsFromColdHeap(
+      [&] { Require(obxConnectGraphs(head, tail, 1, &output, &input, &joined)); });
   for (GraphHandle graph : {head, tail, joined}) obxReleaseGraph(graph);
   return seconds / static_cast<double>(count);
 }

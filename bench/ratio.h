@@ -3,6 +3,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,13 @@ inline double Seconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// For work that allocates. Otherwise a small case would fit in the memory that the allocator has
+// kept from earlier runs, and only a large one would pay for page faults.
+inline double SecondsFromColdHeap(const std::function<void()>& work) {
+  malloc_trim(0);
+  return Seconds(work);
 }
 
 // Measures the two in turn, once an iteration, and reports the ratio of their best results.
