@@ -21,3 +21,8 @@ if(OMBRIX_SANITIZERS)
   add_link_options(-fsanitize=${OMBRIX_SANITIZERS})
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
+
+# With this macro protobuf's headers give its classes another layout than the installed library has.
+if(OMBRIX_SANITIZERS MATCHES thread)
+  add_compile_options(-U__SANITIZE_THREAD__)
+endif()

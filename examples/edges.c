@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
 
   image = MapPicture(input);
   float* edges = MapPicture(output);
-  for (int y = 0; y < kSize; y += 4) {
+  for (size_t y = 0; y < kSize; y += 4) {
     ShowLine(&image[y * kSize]);
     printf("    ");
     ShowLine(&edges[y * kSize]);

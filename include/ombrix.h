@@ -47,14 +47,14 @@
 /* A UTF-16 code unit. OBX_PATH makes a path of a string literal (outside Windows it needs C11). */
 #if defined(_WIN32)
 typedef wchar_t PathChar;
-#define OBX_PATH(literal) L##literal
+#define OBX_PATH(literal) L"" literal
 #else
 #ifdef __cplusplus
 typedef char16_t PathChar;
 #else
 typedef uint16_t PathChar;
 #endif
-#define OBX_PATH(literal) u##literal
+#define OBX_PATH(literal) u"" literal
 #endif
 
 /* Every code type is 32 bits wide and can hold any value, named or not. */

@@ -13,7 +13,7 @@ class ThreadSlot {
   explicit ThreadSlot(void (*destroy)(void*)) noexcept;
   ThreadSlot(const ThreadSlot&) = delete;
   ThreadSlot& operator=(const ThreadSlot&) = delete;
-  ~ThreadSlot();
+  ~ThreadSlot();  // NOLINT(performance-trivially-destructible): not on every platform.
 
   void* Get() const noexcept;
   [[nodiscard]] bool Set(void* value) noexcept;

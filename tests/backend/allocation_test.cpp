@@ -1,42 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "support/failing_allocator.h"
 #include "support/models.h"
-
-namespace {
-
-// How many more allocations succeed; negative for all of them.
-int allocations_left = -1;
-
-}  // namespace
-
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-  if (allocations_left == 0) return nullptr;
-  if (allocations_left > 0) --allocations_left;
-  return std::malloc(size > 0 ? size : 1);
-}
-
-void* operator new(size_t size) {
-  void* memory = operator new(size, std::nothrow);
-  if (memory == nullptr) throw std::bad_alloc();
-  return memory;
-}
-
-// Not inlined, or the compiler warns that what came from `new` goes to free.
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace OBX::test {
 namespace {
 
 template <typename Body>
 Status WithAllocations(int count, const Body& body) {
-  allocations_left = count;
-  const Status status = body();
-  allocations_left = -1;
-  return status;
+  AllocationFault fault = {.successes = count};
+  const ScopedFault scope(fault);
+  return body();
 }
 
 TEST(Allocation, InferenceNeedsNone) {
