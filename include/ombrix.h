@@ -648,8 +648,9 @@ OBX_API Status obxCreateModelFromGraph(ContextHandle context, GraphHandle graph,
 OBX_API Status obxGetModelInputNames(ModelHandle model, NameList* names);
 OBX_API Status obxGetModelOutputNames(ModelHandle model, NameList* names);
 
-/* Replaces the list that obxGetModelOutputNames gives. The names are copied. Every output of the
- * compiled model must still be bound, and a name that it lacks cannot be. */
+/* Replaces the list that obxGetModelOutputNames gives. The names are copied. Only the outputs in
+ * the list must be bound before the model runs, and a name that the compiled model lacks cannot be.
+ * A tensor bound earlier stays bound. */
 OBX_API Status obxSetModelOutputNames(ModelHandle model, const NameList* names);
 
 /* Describe an input and an output. The layout follows from the number of dimensions (C, NC, HWC,
@@ -687,7 +688,8 @@ OBX_API Status obxGetModelOutputScaleFactor(ModelHandle model, const float** sca
 OBX_API Status obxSetModelInput(ModelHandle model, const char* name, TensorHandle input);
 OBX_API Status obxSetModelOutput(ModelHandle model, const char* name, TensorHandle output);
 
-/* Checks that every input and output is bound. The next two functions do this where needed. */
+/* Checks that every input, and every output that obxGetModelOutputNames lists, is bound. The next
+ * two functions do this where needed. */
 OBX_API Status obxPrepareModel(ModelHandle model);
 
 /* Runs the model on its bound inputs, and returns when the outputs hold the result. */

@@ -49,10 +49,13 @@ bool KeepsDimensions(const TensorInfo& initial, const TensorInfo& given) {
   });
 }
 
-void CheckAllBound(InfoMap& infos, const std::set<std::string>& bound, const char* kind) {
-  for (const NamedInfo& entry : infos) {
-    if (!bound.contains(entry.name)) {
-      throw Exception(OBX_ERROR_MODEL_NOT_READY) << kind << " tensor is not set: " << entry.name;
+// Only the names count: an output that the caller has left out of its list needs no tensor, even
+// though the backend still describes it.
+void CheckAllBound(const std::vector<std::string>& names, const std::set<std::string>& bound,
+                   const char* kind) {
+  for (const std::string& name : names) {
+    if (!bound.contains(name)) {
+      throw Exception(OBX_ERROR_MODEL_NOT_READY) << kind << " tensor is not set: " << name;
     }
   }
 }
@@ -116,8 +119,8 @@ void ModelBase::SetOutput(const char* name, TensorHandle output) { Bind(outputs_
 void ModelBase::Prepare() {
   if (state_ == ModelState::kPrepared) return;
   EnsureInitialized();
-  CheckAllBound(inputs_.infos, inputs_.bound, "Input");
-  CheckAllBound(outputs_.infos, outputs_.bound, "Output");
+  CheckAllBound(inputs_.names, inputs_.bound, "Input");
+  CheckAllBound(outputs_.names, outputs_.bound, "Output");
   DoPrepare();
   state_ = ModelState::kPrepared;
 }

@@ -175,6 +175,27 @@ TEST(ModelOutputNames, OneThatTheRunnerLacksCannotBeBound) {
   EXPECT_EQ(bound.Infer(), Ok());
 }
 
+// The runner is free to compute an output that nobody reads.
+TEST(ModelOutputNames, ASubsetOfTheRunnersOutputsCanBeRun) {
+  qtest::Model source;
+  qtest::AddCopy(source, {"a", {1, 2}}, "b");
+  qtest::AddCopy(source, {"c", {1, 2}}, "d");
+  const ModelPtr model = MakeModel(source);
+  const char* items[] = {"d"};
+  const NameList wanted{1, items};
+  Must(obxSetModelOutputNames(model.get(), &wanted));
+
+  const TensorPtr a = MakeTensor(InputInfo(model.get(), "a"));
+  const TensorPtr c = MakeTensor(InputInfo(model.get(), "c"));
+  const TensorPtr d = MakeTensor({OBX_DTYPE_FLOAT32, OBX_LAYOUT_NC, {1, 2}});
+  Must(obxSetModelInput(model.get(), "a", a.get()));
+  Must(obxSetModelInput(model.get(), "c", c.get()));
+  Must(obxSetModelOutput(model.get(), "d", d.get()));
+  Write<int8_t>(c, {5, -6});
+  EXPECT_EQ(Call(obxInfer(model.get())), Ok());
+  EXPECT_EQ(Read<float>(d), (std::vector<float>{5, -6}));
+}
+
 TEST(ModelQOS, KeepsTheFirstValueOfAKeyAndOnlyKnownPriorities) {
   const char* keys[] = {"fps", "priority", "fps"};
   const NameList list{3, keys};

@@ -17,6 +17,7 @@ namespace OBX::VQU {
 // An input or an output of a runner, and the tensor that is bound to it.
 struct Port : NamedInfo {
   mosk::TensorBuffer* buffer;
+  bool bound = false;  // Also once the tensor is released: the model then refuses to run.
   std::weak_ptr<TensorMemory> tensor{};
 };
 
@@ -66,6 +67,9 @@ class Model final : public ModelBase {
   std::shared_ptr<mosk::RunnerExt> runner_;  // The only lasting owner; tensors watch it weakly.
   std::vector<Port> input_ports_;            // Both in the runner's order.
   std::vector<Port> output_ports_;
+  // The buffers of a job. They have room for every port, so that an inference allocates nothing.
+  std::vector<mosk::TensorBuffer*> job_inputs_;
+  std::vector<mosk::TensorBuffer*> job_outputs_;
 };
 
 }  // namespace OBX::VQU

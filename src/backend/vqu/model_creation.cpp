@@ -157,6 +157,8 @@ void Model::DescribePorts() {
 
   input_ports_ = MakePorts(runner_->input_buffers());
   output_ports_ = MakePorts(runner_->output_buffers());
+  job_inputs_.reserve(input_ports_.size());
+  job_outputs_.reserve(output_ports_.size());
   SetInitialInputInfos({input_ports_.begin(), input_ports_.end()});
 
   std::vector<std::string> output_names;

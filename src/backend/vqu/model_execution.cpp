@@ -119,20 +119,31 @@ void Model::DoPrepare() { const TracedStep step("VQU.DoPrepare"); }
 
 void Model::DoInfer() {
   const TracedStep step("VQU.DoInfer");
-  for (const Port& port : input_ports_) WriteInput(port);
-  // No job is started whose results would have nowhere to go.
-  for (const Port& port : output_ports_) GetBinding(port, "output");
+  // A prepared model has every input bound, but only the outputs that the caller has named.
+  job_inputs_.clear();
+  job_outputs_.clear();
+  for (const Port& port : input_ports_) {
+    if (!port.bound) continue;
+    WriteInput(port);
+    job_inputs_.push_back(port.buffer);
+  }
+  for (const Port& port : output_ports_) {
+    if (!port.bound) continue;
+    GetBinding(port, "output");  // No job is started whose results would have nowhere to go.
+    job_outputs_.push_back(port.buffer);
+  }
 
-  // A prepared model has every port bound, so the runner's own lists are those of the job.
   TraceEvent("VQU graphRunner START");
-  const auto [job, status] = runner_->submit(runner_->input_buffers(), runner_->output_buffers());
+  const auto [job, status] = runner_->submit(job_inputs_, job_outputs_);
   if (status != mosk::RunnerExt::kAccepted) {
     throw Exception(OBX_ERROR_INTERNAL) << "QMODEL: The runner refused the job, status: " << status;
   }
   runner_->wait(job, kNoTimeout);
   TraceEvent("VQU graphRunner END");
 
-  for (const Port& port : output_ports_) ReadOutput(port);
+  for (const Port& port : output_ports_) {
+    if (port.bound) ReadOutput(port);
+  }
 }
 
 void Model::DoResetStates() { const TracedStep step("VQU.DoResetStates"); }
@@ -147,6 +158,7 @@ void Model::BindPort(std::vector<Port>& ports, const std::string& name, TensorBa
   } else {
     memory->AllocateStorage(name);
   }
+  port->bound = true;
   port->tensor = memory;
 }
 
