@@ -108,6 +108,17 @@ TEST_F(Runner, GetsItsBuffersInItsOwnOrderAndIsWaitedFor) {
   for (const char* name : {"a", "z"}) Must(obxSetModelInput(model.get(), name, tensor.get()));
   EXPECT_EQ(Call(obxInfer(model.get())), Ok());
   EXPECT_EQ(runtime.calls, (Names{"z", "a", "y", "b", "wait 42 -1"}));
+
+  // An output that is neither listed nor bound is left out of the job.
+  const ModelPtr partly = MakeModel(source);
+  const char* listed[] = {"y"};
+  const NameList names{1, listed};
+  Must(obxSetModelOutputNames(partly.get(), &names));
+  for (const char* name : {"a", "z"}) Must(obxSetModelInput(partly.get(), name, tensor.get()));
+  Must(obxSetModelOutput(partly.get(), "y", tensor.get()));
+  runtime.calls.clear();
+  EXPECT_EQ(Call(obxInfer(partly.get())), Ok());
+  EXPECT_EQ(runtime.calls, (Names{"z", "a", "y", "wait 42 -1"}));
 }
 
 TEST_F(Runner, ThatRefusesTheJobFailsTheInference) {
