@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "support/graph_builder.h"
 #include "support/library_state.h"
 
@@ -97,6 +99,45 @@ TEST(GraphExports, LogTheirCalls) {
             "DEBUG:     returns OBX_ERROR_BAD_PARAMETER\n"
             "DEBUG: obxReleaseGraph(graph=0000000000000000)\n"
             "ERROR: Bad graph handle\n");
+}
+
+TEST(GraphExports, NameEveryArgumentInTheirCallLines) {
+  const GraphOpTypeSpec spec = {"Logged", nullptr, [](const CustomOpContext*) {}};
+  OpType logged{};
+  ASSERT_EQ(obxRegisterGraphOpType(nullptr, &spec, &logged), OBX_OK);
+  GraphHandle result = nullptr;
+  const std::string log = CaptureLog([&] {
+    obxCreateGraph(nullptr, nullptr);
+    obxGetGraphInputNames(nullptr, nullptr);
+    obxGetGraphOutputNames(nullptr, nullptr);
+    obxGetGraphOperations(nullptr, nullptr);
+    obxGetOperationDesc(nullptr, nullptr);
+    obxRegisterGraphOpType(nullptr, nullptr, nullptr);
+    obxUnregisterGraphOpType(nullptr, logged);
+    obxUnregisterGraphOpType(nullptr, logged);
+    obxConnectGraphs(nullptr, nullptr, 2, nullptr, nullptr, &result);
+    obxConnectGraphs(nullptr, nullptr, 0, nullptr, nullptr, nullptr);
+  });
+
+  // The lines of the calls, without what the calls go on to log.
+  std::string calls;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("DEBUG: obx")) calls += line.substr(7) + "\n";
+  }
+  const std::string null = "0000000000000000";
+  EXPECT_EQ(calls, "obxCreateGraph(graph=" + null + ")\n" + "obxGetGraphInputNames(graph=" + null +
+                       ", names=" + null + ")\n" + "obxGetGraphOutputNames(graph=" + null +
+                       ", names=" + null + ")\n" + "obxGetGraphOperations(graph=" + null +
+                       ", ops=" + null + ")\n" + "obxGetOperationDesc(op=" + null +
+                       ", op_desc=" + null + ")\n" + "obxRegisterGraphOpType(spec=" + null +
+                       ", op_type=" + null + ")\n" + "obxUnregisterGraphOpType(op_type=Logged)\n" +
+                       Text("obxUnregisterGraphOpType(op_type=", +logged, ")\n") +
+                       "obxConnectGraphs(head_graph=" + null + ", tail_graph=" + null +
+                       ", num_connections=2, head_outputs=" + null + ", tail_inputs=" + null +
+                       ", connected_graph=" + null + ")\n" + "obxConnectGraphs(head_graph=" + null +
+                       ", tail_graph=" + null + ", num_connections=0, head_outputs=" + null +
+                       ", tail_inputs=" + null + ", connected_graph=NULL)\n");
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ class KindAdder {
     return op;
   }
 
+  // A second operation of a kind, which shows what another choice of its optional inputs gives.
+  void AddVariant(OpType type, const char* name, const OpBlock& block, const char* expected) {
+    graph_.Add(type, name, block);
+    expected_.push_back(Text(name, " = ", type, expected));
+  }
+
   void AddElementwise() {
     Add({OBX_OP_ABS,      OBX_OP_ACOS,     OBX_OP_ASIN,    OBX_OP_ATAN,     OBX_OP_CEIL,
          OBX_OP_COS,      OBX_OP_EXP,      OBX_OP_FLOOR,   OBX_OP_IDENTITY, OBX_OP_LOG_SOFTMAX,
@@ -111,9 +117,13 @@ class KindAdder {
     Add({OBX_OP_STACK}, {.stack = {2, ints, 0}}, "(i, i) -> int32 C");
     Add({OBX_OP_FILL}, {.fill = {i_, s_, OBX_LAYOUT_HW}}, "(i, s) -> float16 HW");
     Add({OBX_OP_GEMM}, {.gemm = {c_, s_, x_, 0, 2, 7, 0}}, "(c, s, x) -> float16 C");
+    AddVariant(OBX_OP_GEMM, "GemmOfTwo", {.gemm = {s_, c_, nullptr, 1, 1, 0, 0}},
+               "(s, c, -) -> float16 C");
     Add({OBX_OP_QUANTIZE_LINEAR}, {.quantize_linear = {x_, s_, z}}, "(x, s, z) -> uint8 NCHW");
     Add({OBX_OP_RESHAPE}, {.reshape = {x_, i_}}, "(x, i) -> float16 NCHW");
     Add({OBX_OP_SLICE}, {.slice = {x_, nullptr, i_, j_, i_}}, "(x, -, i, j, i) -> float16 NCHW");
+    AddVariant(OBX_OP_SLICE, "SliceOnAxes", {.slice = {x_, j_, i_, i_, j_}},
+               "(x, j, i, i, j) -> float16 NCHW");
   }
 
   GraphBuilder& graph_;
