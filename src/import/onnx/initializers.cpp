@@ -1,6 +1,8 @@
 #include "import/onnx/initializers.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <string>
 
 namespace OBX {
@@ -19,14 +21,21 @@ void FreeElements(onnx::TensorProto& tensor) {
   Free(tensor.mutable_int64_data());
 }
 
+size_t Hash(std::string_view name) {
+  return std::max<size_t>(std::hash<std::string_view>()(name), 1);
+}
+
 }  // namespace
 
-Initializers::Initializers(onnx::GraphProto& graph) {
-  const auto count = static_cast<size_t>(graph.initializer_size());
-  initializers_.reserve(count);
-  by_name_.reserve(count);
+Initializers::Initializers(onnx::GraphProto& graph)
+    : slots_(std::bit_ceil(2 * static_cast<size_t>(graph.initializer_size()) + 1)) {
+  initializers_.reserve(static_cast<size_t>(graph.initializer_size()));
   for (onnx::TensorProto& tensor : *graph.mutable_initializer()) {
-    by_name_.emplace(tensor.name(), initializers_.size());
+    if (Has(tensor.name())) continue;  // Of several with one name, the first counts.
+    const size_t hash = Hash(tensor.name());
+    size_t index = hash & (slots_.size() - 1);
+    while (slots_[index].hash != 0) index = (index + 1) & (slots_.size() - 1);
+    slots_[index] = {hash, initializers_.size()};
     initializers_.push_back({&tensor, std::nullopt});
   }
 }
@@ -34,7 +43,7 @@ Initializers::Initializers(onnx::GraphProto& graph) {
 void Initializers::Materialize(Importer& importer, const onnx::NodeProto& node, bool allow_empty) {
   std::vector<Initializer*> used;
   for (const std::string& name : node.input()) {
-    if (Initializer* initializer = FindInitializer(name)) used.push_back(initializer);
+    if (const auto position = Find(name)) used.push_back(&initializers_[*position]);
   }
   std::ranges::sort(used);
 
@@ -49,10 +58,9 @@ void Initializers::Materialize(Importer& importer, const onnx::NodeProto& node, 
 
 const TensorHead& Initializers::ReadHead(std::string_view name, const onnx::NodeProto& node,
                                          bool allow_empty) {
-  Initializer* initializer = FindInitializer(name);
-  if (initializer == nullptr) {
-    throw Exception(OBX_ERROR_BAD_MODEL) << "Initializer not found :" << name;
-  }
+  const auto position = Find(name);
+  if (!position) throw Exception(OBX_ERROR_BAD_MODEL) << "Initializer not found :" << name;
+  Initializer* initializer = &initializers_[*position];
   if (!initializer->head) initializer->Convert(node, allow_empty);
   CheckTensorNotEmpty(allow_empty, initializer->head->IsEmpty(), name);
   return *initializer->head;
@@ -64,9 +72,15 @@ ConvertedTensor Initializers::Initializer::Convert(const onnx::NodeProto& node, 
   return converted;
 }
 
-Initializers::Initializer* Initializers::FindInitializer(std::string_view name) {
-  const auto entry = by_name_.find(name);
-  return entry != by_name_.end() ? &initializers_[entry->second] : nullptr;
+std::optional<size_t> Initializers::Find(std::string_view name) const {
+  const size_t hash = Hash(name);
+  for (size_t index = hash & (slots_.size() - 1);; index = (index + 1) & (slots_.size() - 1)) {
+    const Slot& slot = slots_[index];
+    if (slot.hash == 0) return std::nullopt;
+    if (slot.hash == hash && initializers_[slot.position].tensor->name() == name) {
+      return slot.position;
+    }
+  }
 }
 
 }  // namespace OBX

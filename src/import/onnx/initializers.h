@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "import/importer.h"
@@ -17,7 +17,7 @@ class Initializers {
  public:
   explicit Initializers(onnx::GraphProto& graph);
 
-  bool Has(std::string_view name) const { return by_name_.contains(name); }
+  bool Has(std::string_view name) const { return Find(name).has_value(); }
 
   // Makes a Const of each initializer that the node names, in the model's order of initializers,
   // unless the graph has an operation of that name.
@@ -34,10 +34,21 @@ class Initializers {
     std::optional<TensorHead> head;  // Outlives the elements, and saves converting them again.
   };
 
-  Initializer* FindInitializer(std::string_view name);
+  // An initializer's position and the hash of its name.
+  struct Slot {
+    size_t hash = 0;  // 0 in an empty slot, and only there.
+    size_t position = 0;
+  };
+
+  // The position of the first initializer of the name.
+  std::optional<size_t> Find(std::string_view name) const;
 
   std::vector<Initializer> initializers_;
-  std::unordered_map<std::string_view, size_t> by_name_;
+
+  // Every input name of every node is looked up here, most of them in vain. One flat array, probed
+  // linearly and at most half full, answers that from a single cache line, where a node-based map
+  // costs a miss for each node it visits.
+  std::vector<Slot> slots_;
 };
 
 }  // namespace OBX

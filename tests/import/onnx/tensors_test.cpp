@@ -94,6 +94,23 @@ TEST(OnnxInitializers, BecomeOneConstEachInTheModelsOrderWhenFirstUsed) {
   EXPECT_THAT(ValuesOf<float>(graph, "a"), ElementsAre(1, 2));
 }
 
+TEST(OnnxInitializers, AreFoundByNameAmongMany) {
+  std::string graph;
+  Names inputs;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 500; ++i) {
+    const std::string name = Text("c", i);
+    graph += FloatList(Text("unused", i), {1, 2}) + FloatList(name, {3, static_cast<float>(i)});
+    inputs.insert(inputs.begin(), name);
+    expected.push_back(name + " = Const() -> float32 C");
+  }
+  const GraphPtr imported = Import(graph + Node("Concat", inputs, Int("axis", "0")));
+  std::vector<std::string> summaries = Summaries(imported.get());
+  summaries.resize(expected.size());
+  EXPECT_EQ(summaries, expected);
+  EXPECT_THAT(ValuesOf<float>(imported, "c321"), ElementsAre(3, 321));
+}
+
 TEST(OnnxInitializers, CanBeReadBeforeAndAfterTheirConstIsMade) {
   const GraphPtr graph = Import(
       Image() + FloatList("low", {-1}) + Initializer("high", kFloat, R"(raw_data: '\0\0\0@')") +
