@@ -555,7 +555,12 @@ typedef struct GraphOpTypeSpec {
   GraphOpTypeCallback callback; /* Called once for each operation that is created. */
 } GraphOpTypeSpec;
 
-/* Diagnostics */
+/* Diagnostics. The library reads three environment variables once, as it loads:
+ *   OBX_LOG_LEVEL   DEBUG, INFO, WARN or WARNING, ERROR or NONE, in any case: the least level of
+ *                   the lines written to the standard error stream. Unset or anything else: INFO.
+ *   OBX_TL_ENABLE   true, yes, on or 1, in any case, switches performance events on.
+ *   OBX_TRACE_FILE  outside Windows, the file that takes the events, one line each: monotonic
+ *                   nanoseconds, thread, event and text, separated by tabs. */
 
 /* The message of the calling thread's latest failure, or "". Never NULL. Successful calls leave it
  * alone; the pointer lives until the thread's next failure or its end. */

@@ -63,9 +63,10 @@ TensorDesc::TensorDesc(DataType data_type, Layout layout, std::span<const uint32
 }
 
 void TensorDesc::ComputeStrides() {
-  byte_size = GetByteSize(info);
+  // A shape too large to describe is refused before the data type is looked at.
   element_count = GetElementCount(info);
   if (element_count > UINT32_MAX) RefuseSize(info);
+  byte_size = element_count * GetElementSize(info.data_type);
 
   rank = GetLayoutRank(info.layout);
   strides.resize(rank);

@@ -30,6 +30,8 @@ TEST(TensorDesc, RefusesWhatItCannotDescribe) {
             Internal("Unsupported tensor data type: unknown dtype 140"));
   EXPECT_EQ(make(OBX_DTYPE_INT8, OBX_LAYOUT_HW, {65536, 65536}),
             BadParam("Tensor is too large: (int8, HW, [65536, 65536])"));
+  EXPECT_EQ(make(DataType{140}, OBX_LAYOUT_HW, {65536, 65536}),
+            BadParam("Tensor is too large: (unknown dtype 140, HW, [65536, 65536])"));
   EXPECT_EQ(make(OBX_DTYPE_INT8, OBX_LAYOUT_NCHW, {65536, 65536, 65536, 65536}).status,
             OBX_ERROR_BAD_PARAMETER);
   EXPECT_EQ(make(OBX_DTYPE_INT8, OBX_LAYOUT_C, {1, 1, 1, 1, 1, 1}),
