@@ -16,6 +16,7 @@ struct WrittenFile {
   const char* name;
   Outcome outcome;
   Names summaries = {};
+  std::string output = "";
 };
 
 TEST(TfWrittenFiles, LoadAlikeFromTheFileItsBytesAndItsText) {
@@ -24,12 +25,14 @@ TEST(TfWrittenFiles, LoadAlikeFromTheFileItsBytesAndItsText) {
        Ok(),
        {"Placeholder = Placeholder() -> float32 Scalar", "Const = Const() -> float32 HW",
         "Add = Add(Placeholder, Const) -> float32 HW", "Const_1 = Const() -> float32 HW",
-        "Mul = Mul(Add, Const_1) -> float32 HW", "Neg = Neg(Mul) -> float32 HW"}},
+        "Mul = Mul(Add, Const_1) -> float32 HW", "Neg = Neg(Mul) -> float32 HW"},
+       "Neg"},
       {"diamond",
        Ok(),
        {"Placeholder = Placeholder() -> float32 Scalar",
         "Identity = Identity(Placeholder) -> float32 Scalar",
-        "Sub = Sub(Placeholder, Identity) -> float32 Scalar"}},
+        "Sub = Sub(Placeholder, Identity) -> float32 Scalar"},
+       "Sub"},
       // A shape of unknown rank reads as a scalar's, which two ExpandDims cannot make an image.
       {"conv2d", Unsupported("Error parsing ExpandDims_1:ExpandDims: Axis value 3 is out of the "
                              "range: [-2, 2)")},
@@ -54,6 +57,8 @@ TEST(TfWrittenFiles, LoadAlikeFromTheFileItsBytesAndItsText) {
       EXPECT_EQ(loaded.outcome, file.outcome);
       if (loaded.graph == nullptr) continue;
       EXPECT_EQ(Summaries(loaded.graph.get()), file.summaries);
+      EXPECT_EQ(InputNames(loaded.graph.get()), Names{"Placeholder"});
+      EXPECT_EQ(OutputNames(loaded.graph.get()), Names{file.output});
       if (file.name == std::string_view("arithmetical")) {
         EXPECT_THAT(ValuesOf<float>(loaded.graph, "Const"), testing::ElementsAre(1, 2, 1, 2, 1));
       }
