@@ -163,6 +163,8 @@ TEST(TfLoading, RefusesWhatIsNoGraphInSilence) {
     EXPECT_EQ(LoadText("nonsense").outcome, BadModel("Error reading text protobuf:\nnonsense"));
     EXPECT_EQ(LoadText(nested).outcome.status, OBX_ERROR_BAD_MODEL);
     EXPECT_EQ(LoadText("versions {}").outcome, BadModel("The graph has no nodes"));
+    EXPECT_EQ(LoadBuffer("", OBX_GRAPH_FORMAT_TF_BUFFER).outcome,
+              BadModel("The graph has no nodes"));
     // A node whose name is not UTF-8.
     EXPECT_EQ(LoadBuffer("\x0A\x03\x0A\x01\xFF", OBX_GRAPH_FORMAT_TF_BUFFER).outcome,
               BadModel("Error parsing buffer data"));

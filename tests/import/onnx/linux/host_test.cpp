@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ombrix.h"
 #include "onnx-ml.pb.h"
+#include "support/host_loading.h"
 
 namespace {
 
@@ -21,13 +23,7 @@ TEST(OnnxHost, ImportsWhatTheHostsOwnClassesWrote) {
   for (const GraphFormat format : {OBX_GRAPH_FORMAT_ONNX_BUFFER, OBX_GRAPH_FORMAT_ONNX_TEXT}) {
     const std::string bytes =
         format == OBX_GRAPH_FORMAT_ONNX_TEXT ? text : model.SerializeAsString();
-    GraphHandle graph = nullptr;
-    ASSERT_EQ(obxLoadGraphFromBuffer(nullptr, bytes.size(), bytes.data(), format, &graph), OBX_OK);
-    NameList outputs{};
-    ASSERT_EQ(obxGetGraphOutputNames(graph, &outputs), OBX_OK);
-    ASSERT_EQ(outputs.count, 1U);
-    EXPECT_STREQ(outputs.items[0], "y");
-    obxReleaseGraph(graph);
+    EXPECT_EQ(OBX::test::LoadOutputNames(bytes, format), std::vector<std::string>{"y"});
   }
 }
 
