@@ -43,7 +43,8 @@ std::unique_ptr<Graph> LoadGraphFromFile(const PathChar* path) {
   const std::filesystem::path file = platform::ToNativePath(path);
   std::error_code ignored;
   const std::filesystem::file_status status = std::filesystem::status(file, ignored);
-  if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) {
+  // Only a regular file is read: opening a pipe, say, may wait for a writer that never comes.
+  if (!std::filesystem::is_regular_file(status)) {
     throw Exception(OBX_ERROR_FILE_NOT_FOUND) << "Model file not found: " << path;
   }
   const std::filesystem::path extension = platform::GetExtension(file);

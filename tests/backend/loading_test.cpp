@@ -30,12 +30,15 @@ TEST(Loading, ChoosesTheLoaderByTheExactExtension) {
   }
 }
 
-TEST(Loading, AMissingFileAndADirectoryAreNotFound) {
+TEST(Loading, OnlyAFileOfBytesIsFound) {
   const TempFile file(OBX_PATH("m.jmodel"), "");
   const Outcome not_found{OBX_ERROR_FILE_NOT_FOUND, Text("Model file not found: ", file.Path())};
   std::filesystem::remove(platform::ToNativePath(file.Path()));
   EXPECT_EQ(LoadFile(file.Path()).outcome, not_found);
   std::filesystem::create_directory(platform::ToNativePath(file.Path()));
+  EXPECT_EQ(LoadFile(file.Path()).outcome, not_found);
+  std::filesystem::remove(platform::ToNativePath(file.Path()));
+  std::filesystem::create_symlink("/dev/null", platform::ToNativePath(file.Path()));
   EXPECT_EQ(LoadFile(file.Path()).outcome, not_found);
 }
 
