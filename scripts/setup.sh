@@ -22,6 +22,10 @@ install_packages() {
 build() {
   local preset=$1
   shift
+  if [[ $preset == windows ]]; then
+    source scripts/windows.sh
+    prepare_windows
+  fi
   install_packages g++ cmake ninja-build libprotobuf-dev protobuf-compiler libflatbuffers-dev \
     flatbuffers-compiler python3-onnx libgtest-dev libgmock-dev libbenchmark-dev libonnx-testdata
   cmake --preset "$preset" --log-level=WARNING
