@@ -29,5 +29,5 @@ build() {
   install_packages g++ cmake ninja-build libprotobuf-dev protobuf-compiler libflatbuffers-dev \
     flatbuffers-compiler python3-onnx libgtest-dev libgmock-dev libbenchmark-dev libonnx-testdata
   cmake --preset "$preset" --log-level=WARNING
-  cmake --build --preset "$preset" ${1:+--target "$@"}
+  cmake --build --preset "$preset" ${OMBRIX_JOBS:+--parallel "$OMBRIX_JOBS"} ${1:+--target "$@"}
 }
