@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <system_error>
 
@@ -21,15 +22,19 @@ TEST(TextConversion, ReportsTheSystemsErrorCode) {
   EXPECT_THAT(test::Try([] { Utf16ToUtf8(WideString{0xD800}); }).message, EndsWith("error: 1113"));
 }
 
-TEST(ErrorStream, ALineTheRuntimeCannotWriteSilencesNoLaterOne) {
-  // The C runtime's "C" locale has no spelling for this character, so the wide stream fails.
+TEST(ErrorStream, ALineTheRuntimeCannotWriteSpoilsNoOther) {
+  // The C runtime's "C" locale has no spelling for this character. It writes what comes before it.
   EXPECT_EQ(test::CaptureErrorStream([] {
               WriteErrorStream(L"one\n");
               WriteErrorStream(L"\u4E2D\n");
+              WriteErrorStream(L"tw\u4E2Do\n");
+              std::wcerr.setstate(std::ios::failbit);  // as the host's own writes may leave it
               WriteErrorStream(L"three\n");
               WriteErrorStream("four\n");
             }),
-            "one\nthree\nfour\n");
+            "one\ntw\nthree\nfour\n");
+  EXPECT_TRUE(std::wcerr.fail());
+  std::wcerr.clear();
 }
 
 TEST(Files, TakeTheExtensionByWindowsRules) {
