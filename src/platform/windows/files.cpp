@@ -18,10 +18,11 @@ std::wstring_view FileName(std::wstring_view path) {
   return path.substr(0, path.find(L':'));
 }
 
-// The code page in which the C runtime and the file functions spell narrow names.
+// The code page in which the C runtime and the file functions spell narrow names. By number, not
+// as CP_ACP: the ANSI code page may be UTF-8, which takes other flags.
 UINT FileSystemCodePage() {
   if (___lc_codepage_func() == CP_UTF8) return CP_UTF8;
-  return ::AreFileApisANSI() ? CP_ACP : CP_OEMCP;
+  return ::AreFileApisANSI() ? ::GetACP() : ::GetOEMCP();
 }
 
 // Throws if a character has no exact equivalent in that code page.
