@@ -61,4 +61,9 @@ prepare_wine() {
   export WINEPREFIX=$PWD/$windows_build/wine WINEDEBUG=-all
   [[ -d $WINEPREFIX ]] || wineboot --init >/dev/null 2>&1
   wineserver --wait
+  # Wine's server and services inherit the output of the process that starts them, and ctest waits
+  # until that is closed. Started here, and kept for a while after the last process ends, they hold
+  # no test's output, and no test waits for them to start or stop.
+  wineserver --persistent=30 </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1
 }
