@@ -648,8 +648,11 @@ OBX_API void obxReleaseContext(ContextHandle context);
 OBX_API Status obxCreateModelFromGraph(ContextHandle context, GraphHandle graph, ModelHandle* model,
                                        const NameList* qos_strings, const uint32_t* qos_values);
 
-/* List a model's inputs and outputs. The caller passes `names->items` to free(). The strings belong
- * to the model and live until its release; output names only until obxSetModelOutputNames. */
+/* List a model's inputs and outputs. The caller passes `names->items` to free(), the one of the C
+ * runtime that the library was built with: on Windows a DLL built with MinGW-w64 allocates from
+ * msvcrt.dll, and a host that uses another C runtime must free through msvcrt.dll's free. The
+ * strings belong to the model and live until its release; output names only until
+ * obxSetModelOutputNames. */
 OBX_API Status obxGetModelInputNames(ModelHandle model, NameList* names);
 OBX_API Status obxGetModelOutputNames(ModelHandle model, NameList* names);
 

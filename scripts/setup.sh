@@ -22,9 +22,13 @@ install_packages() {
 build() {
   local preset=$1
   shift
+  if [[ $preset == windows ]]; then
+    source scripts/windows.sh
+    prepare_windows
+  fi
   install_packages g++ cmake ninja-build libprotobuf-dev protobuf-compiler libflatbuffers-dev \
     flatbuffers-compiler python3-onnx libgtest-dev libgmock-dev libbenchmark-dev libonnx-testdata \
     pkg-config
   cmake --preset "$preset" --log-level=WARNING
-  cmake --build --preset "$preset" ${1:+--target "$@"}
+  cmake --build --preset "$preset" ${OMBRIX_JOBS:+--parallel "$OMBRIX_JOBS"} ${1:+--target "$@"}
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "backend/jmodel_params.h"
+#include "diagnostics/unicode.h"
 #include "support/jmodel_builder.h"
 #include "support/library_state.h"
 #include "support/models.h"
@@ -28,6 +29,32 @@ TEST(Loading, ChoosesTheLoaderByTheExactExtension) {
     EXPECT_EQ(LoadFile(file.Path()).outcome,
               Unsupported(Text("Unsupported file type: ", file.Path())));
   }
+}
+
+// Names that no single-byte code page spells, one with a character outside the 16-bit range.
+TEST(Loading, ReadsFilesWhoseNamesAreNotAscii) {
+  const std::string onnx = R"(graph {
+    input { name: "in" type { tensor_type { elem_type: 1 } } }
+    node { op_type: "Relu" input: "in" output: "out" }
+  })";
+  const std::string graph_def = R"(node {
+    name: "in" op: "Placeholder"
+    attr { key: "dtype" value { type: DT_FLOAT } }
+    attr { key: "shape" value { shape {} } }
+  })";
+  const TempFile files[] = {
+      {OBX_PATH("m\u00E9\u6A21\U0001F600.jmodel"), AsText(jtest::Serialize({}))},
+      {OBX_PATH("m\u00E9\u6A21\U0001F600.onnxtxt"), onnx},
+      {OBX_PATH("m\u00E9\u6A21\U0001F600.pbtxt"), graph_def},
+  };
+  for (const TempFile& file : files) {
+    EXPECT_EQ(LoadFile(file.Path()).outcome, Ok()) << Utf16ToUtf8(file.Path());
+  }
+
+  // A qmodel is read when a model is made from it.
+  const TempFile qmodel(OBX_PATH("m\u00E9\u6A21\U0001F600.qmodel"),
+                        AsText(qtest::Serialize(qtest::CopyModel(qtest::kInt8, {1}))));
+  EXPECT_EQ(CreateModel(LoadFile(qmodel.Path()).graph.get()).outcome, Ok());
 }
 
 TEST(Loading, OnlyAFileOfBytesIsFound) {
