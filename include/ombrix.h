@@ -17,9 +17,10 @@
  *   obxUnmapTensor(input, data);
  *   obxInfer(model);
  *
- * Errors. A function that fails returns a negative Status, leaves its handle out-pointer as it was
- * and records a message for obxGetLastError. NULL arguments are refused; other pointers are
- * trusted.
+ * Errors. A function that fails returns a Status other than OBX_OK, leaves its handle out-pointer
+ * as it was and records a message for obxGetLastError. The library's own statuses are negative,
+ * but a registered type's callback may fail a creation with any other. NULL arguments are refused;
+ * other pointers are trusted.
  *
  * Ownership. The caller owns each context, graph, model and tensor until its obxRelease function,
  * and may release them in any order. Operations belong to their graph. A call that would need a

@@ -21,7 +21,11 @@ void RecordError(const char* message) noexcept {
 
 }  // namespace
 
-void SetLastErrorFromException(const std::exception& error) noexcept { RecordError(error.what()); }
+void SetLastErrorFromException(const std::exception& error) noexcept {
+  // An exception class of the host's, thrown by its callback, may answer with null.
+  const char* message = error.what();
+  RecordError(message != nullptr ? message : "Unknown error");
+}
 
 void HandleUnknownException() noexcept { RecordError("Unknown error"); }
 

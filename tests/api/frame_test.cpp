@@ -15,10 +15,15 @@ namespace {
 
 void Fail() { throw Exception(Status{7}) << "seven is " << 7; }
 
+struct Nameless : std::exception {
+  const char* what() const noexcept override { return nullptr; }
+};
+
 TEST(Frame, TurnsWhatIsThrownIntoAStatusAndTheLastError) {
   EXPECT_EQ(Call(ApiCall(Fail)), (Outcome{Status{7}, "seven is 7"}));
   EXPECT_EQ(Call(ApiCall([] { throw std::out_of_range("range"); })), Internal("range"));
   EXPECT_EQ(Call(ApiCall([] { throw 1; })), Internal("Unknown error"));
+  EXPECT_EQ(Call(ApiCall([] { throw Nameless(); })), Internal("Unknown error"));
 }
 
 TEST(Frame, TheLastErrorOutlivesSuccessAndBelongsToItsThread) {
