@@ -14,6 +14,13 @@ namespace {
 
 using testing::StartsWith;
 
+// A device of the system's, which is not a file of bytes.
+#ifdef _WIN32
+constexpr const PathChar* kNullDevice = OBX_PATH("NUL");
+#else
+constexpr const PathChar* kNullDevice = OBX_PATH("/dev/zero");
+#endif
+
 TEST(Loading, ChoosesTheLoaderByTheExactExtension) {
   const jtest::Bytes container = jtest::Serialize({});
   const TempFile jmodel(OBX_PATH("m.qmodel.jmodel"), AsText(container));
@@ -64,9 +71,10 @@ TEST(Loading, OnlyAFileOfBytesIsFound) {
   EXPECT_EQ(LoadFile(file.Path()).outcome, not_found);
   std::filesystem::create_directory(platform::ToNativePath(file.Path()));
   EXPECT_EQ(LoadFile(file.Path()).outcome, not_found);
-  std::filesystem::remove(platform::ToNativePath(file.Path()));
-  std::filesystem::create_symlink("/dev/null", platform::ToNativePath(file.Path()));
-  EXPECT_EQ(LoadFile(file.Path()).outcome, not_found);
+
+  // Nor is a device: reading one may never end.
+  EXPECT_EQ(LoadFile(kNullDevice).outcome,
+            (Outcome{OBX_ERROR_FILE_NOT_FOUND, Text("Model file not found: ", kNullDevice)}));
 }
 
 TEST(Loading, APathThatIsNotUtf16Fails) {
