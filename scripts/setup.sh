@@ -24,6 +24,7 @@ build() {
   shift
   install_packages g++ cmake ninja-build libprotobuf-dev protobuf-compiler libflatbuffers-dev \
     flatbuffers-compiler python3-onnx libgtest-dev libgmock-dev libbenchmark-dev libonnx-testdata
+  [[ $preset != fuzz ]] || install_packages clang-14 libclang-rt-14-dev
   cmake --preset "$preset" --log-level=WARNING
   cmake --build --preset "$preset" ${1:+--target "$@"}
 }

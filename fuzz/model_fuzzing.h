@@ -1,0 +1,90 @@
+// What the model fuzzers do with a buffer: load it, make a model of it, bind every input and output
+// and run it once. A buffer's last byte chooses between tensors of the model's own data type and
+// float32 ones, which the library converts.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "ombrix.h"
+
+class ModelRun {
+ public:
+  ModelRun(ContextHandle context, ModelHandle model, bool as_float)
+      : context_(context), model_(model), as_float_(as_float) {}
+  ModelRun(const ModelRun&) = delete;
+  ModelRun& operator=(const ModelRun&) = delete;
+  ~ModelRun() {
+    for (TensorHandle tensor : tensors_) obxReleaseTensor(tensor);
+  }
+
+  // Binds a tensor to each name that `list` gives; false if any of it fails.
+  bool BindAll(Status (*list)(ModelHandle, NameList*),
+               Status (*describe)(ModelHandle, const char*, TensorInfo*),
+               Status (*bind)(ModelHandle, const char*, TensorHandle), uint8_t fill) {
+    NameList names{};
+    if (list(model_, &names) != OBX_OK) return false;
+    bool bound = true;
+    for (uint64_t i = 0; i < names.count && bound; ++i) {
+      TensorInfo info{};
+      TensorHandle tensor = nullptr;
+      bound = describe(model_, names.items[i], &info) == OBX_OK;
+      if (bound && as_float_) info.data_type = OBX_DTYPE_FLOAT32;
+      bound =
+          bound && obxCreateTensor(context_, &info, OBX_ACCESS_MODE_READ_WRITE, &tensor) == OBX_OK;
+      if (tensor != nullptr) tensors_.push_back(tensor);
+      bound = bound && bind(model_, names.items[i], tensor) == OBX_OK && Fill(tensor, fill);
+    }
+    std::free(names.items);
+    return bound;
+  }
+
+ private:
+  static bool Fill(TensorHandle tensor, uint8_t value) {
+    void* data = nullptr;
+    uint64_t size = 0;
+    if (obxMapTensor(tensor, &data, &size) != OBX_OK) return false;
+    if (data != nullptr) std::fill_n(static_cast<uint8_t*>(data), size, value);
+    return obxUnmapTensor(tensor, data) == OBX_OK;
+  }
+
+  ContextHandle context_;
+  ModelHandle model_;
+  bool as_float_;
+  std::vector<TensorHandle> tensors_;
+};
+
+inline void RunModel(ContextHandle context, ModelHandle model, bool as_float, uint8_t fill) {
+  const float* scales = nullptr;
+  uint64_t count = 0;
+  obxGetModelInputScaleFactor(model, &scales, &count);
+  obxGetModelOutputScaleFactor(model, &scales, &count);
+
+  ModelRun run(context, model, as_float);
+  if (run.BindAll(obxGetModelInputNames, obxGetModelInputInfo, obxSetModelInput, fill) &&
+      run.BindAll(obxGetModelOutputNames, obxGetModelOutputInfo, obxSetModelOutput, 0)) {
+    obxInfer(model);
+  }
+}
+
+inline int FuzzModelBuffer(GraphFormat format, const uint8_t* data, size_t size) {
+  static const ContextHandle context = [] {
+    const ContextParams params{};
+    ContextHandle made = nullptr;
+    if (obxCreateDefaultContext(&params, &made) != OBX_OK) std::abort();
+    return made;
+  }();
+  GraphHandle graph = nullptr;
+  if (obxLoadGraphFromBuffer(nullptr, size, data, format, &graph) != OBX_OK) return 0;
+  ModelHandle model = nullptr;
+  if (obxCreateModelFromGraph(context, graph, &model, nullptr, nullptr) == OBX_OK) {
+    const uint8_t last = size > 0 ? data[size - 1] : 0;
+    RunModel(context, model, (last & 1) != 0, last);
+    obxReleaseModel(model);
+  }
+  obxReleaseGraph(graph);
+  return 0;
+}
