@@ -9,6 +9,19 @@
 
 #include "ombrix.h"
 
+// A type of operation that the importers know only as registered, for nodes named "FuzzedOp": it
+// has one output like its first input.
+inline void DeclareLikeFirstInput(const CustomOpContext* context) {
+  if (context->num_inputs == 0) return context->set_error(OBX_ERROR_BAD_PARAMETER, "no inputs");
+  context->add_output(context->inputs[0].data_type, context->inputs[0].layout);
+}
+
+inline const bool kFuzzedTypeRegistered = [] {
+  const GraphOpTypeSpec spec{"FuzzedOp", nullptr, DeclareLikeFirstInput};
+  OpType type{};
+  return obxRegisterGraphOpType(nullptr, &spec, &type) == OBX_OK;
+}();
+
 inline void WalkGraph(GraphHandle graph) {
   NameList names{};
   for (auto list : {obxGetGraphInputNames, obxGetGraphOutputNames}) {
