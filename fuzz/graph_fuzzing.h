@@ -36,20 +36,40 @@ inline void WalkGraph(GraphHandle graph) {
   }
 }
 
+// A graph of a Placeholder and an Identity that reads it, for the imported graph to join: a join
+// needs a connection, and this one copies every operation of the head.
+inline GraphHandle MakeJoinTail() {
+  GraphHandle tail = nullptr;
+  if (obxCreateGraph(nullptr, &tail) != OBX_OK) return nullptr;
+  OpDesc input{};
+  input.op_type = OBX_OP_PLACEHOLDER;
+  input.op_name = "join/input";
+  input.as.placeholder.tensor_info = {OBX_DTYPE_FLOAT32, OBX_LAYOUT_C, {1}};
+  OpDesc identity{};
+  identity.op_type = OBX_OP_IDENTITY;
+  identity.op_name = "join/identity";
+  if (obxCreateOperation(tail, &input, &identity.as.unary.input) != OBX_OK ||
+      obxCreateOperation(tail, &identity, &identity.as.unary.input) != OBX_OK) {
+    obxReleaseGraph(tail);
+    return nullptr;
+  }
+  return tail;
+}
+
 inline int FuzzGraphBuffer(GraphFormat format, const uint8_t* data, size_t size) {
+  static const GraphHandle tail = MakeJoinTail();
   GraphHandle graph = nullptr;
   if (obxLoadGraphFromBuffer(nullptr, size, data, format, &graph) != OBX_OK) return 0;
   WalkGraph(graph);
 
-  // A join with an empty graph copies every operation.
-  GraphHandle empty = nullptr, copy = nullptr;
-  const char* const no_names[1] = {nullptr};
-  if (obxCreateGraph(nullptr, &empty) == OBX_OK &&
-      obxConnectGraphs(graph, empty, 0, no_names, no_names, &copy) == OBX_OK) {
+  NameList outputs{};
+  GraphHandle copy = nullptr;
+  const char* const tail_inputs[1] = {"join/input"};
+  if (obxGetGraphOutputNames(graph, &outputs) == OBX_OK && outputs.count > 0 &&
+      obxConnectGraphs(graph, tail, 1, outputs.items, tail_inputs, &copy) == OBX_OK) {
     WalkGraph(copy);
     obxReleaseGraph(copy);
   }
-  obxReleaseGraph(empty);
   obxReleaseGraph(graph);
   return 0;
 }
