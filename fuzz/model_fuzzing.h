@@ -1,12 +1,13 @@
 // What the model fuzzers do with a buffer: load it, make a model of it, bind every input and output
-// and run it once. A buffer's last byte chooses between tensors of the model's own data type and
-// float32 ones, which the library converts.
+// and run it, first with tensors of the model's own data types and then with float32 ones, which
+// the library converts. The inputs hold the buffer's own bytes, over and over, so that their values
+// vary as the model does.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "ombrix.h"
@@ -24,7 +25,8 @@ class ModelRun {
   // Binds a tensor to each name that `list` gives; false if any of it fails.
   bool BindAll(Status (*list)(ModelHandle, NameList*),
                Status (*describe)(ModelHandle, const char*, TensorInfo*),
-               Status (*bind)(ModelHandle, const char*, TensorHandle), uint8_t fill) {
+               Status (*bind)(ModelHandle, const char*, TensorHandle),
+               std::span<const uint8_t> fill) {
     NameList names{};
     if (list(model_, &names) != OBX_OK) return false;
     bool bound = true;
@@ -43,11 +45,15 @@ class ModelRun {
   }
 
  private:
-  static bool Fill(TensorHandle tensor, uint8_t value) {
+  // Repeats `values` over the tensor, or zeroes it when there are none.
+  static bool Fill(TensorHandle tensor, std::span<const uint8_t> values) {
     void* data = nullptr;
     uint64_t size = 0;
     if (obxMapTensor(tensor, &data, &size) != OBX_OK) return false;
-    if (data != nullptr) std::fill_n(static_cast<uint8_t*>(data), size, value);
+    auto* bytes = static_cast<uint8_t*>(data);
+    for (uint64_t i = 0; bytes != nullptr && i < size; ++i) {
+      bytes[i] = values.empty() ? 0 : values[i % values.size()];
+    }
     return obxUnmapTensor(tensor, data) == OBX_OK;
   }
 
@@ -57,7 +63,8 @@ class ModelRun {
   std::vector<TensorHandle> tensors_;
 };
 
-inline void RunModel(ContextHandle context, ModelHandle model, bool as_float, uint8_t fill) {
+inline void RunModel(ContextHandle context, ModelHandle model, bool as_float,
+                     std::span<const uint8_t> fill) {
   const float* scales = nullptr;
   uint64_t count = 0;
   obxGetModelInputScaleFactor(model, &scales, &count);
@@ -65,7 +72,7 @@ inline void RunModel(ContextHandle context, ModelHandle model, bool as_float, ui
 
   ModelRun run(context, model, as_float);
   if (run.BindAll(obxGetModelInputNames, obxGetModelInputInfo, obxSetModelInput, fill) &&
-      run.BindAll(obxGetModelOutputNames, obxGetModelOutputInfo, obxSetModelOutput, 0)) {
+      run.BindAll(obxGetModelOutputNames, obxGetModelOutputInfo, obxSetModelOutput, {})) {
     obxInfer(model);
   }
 }
@@ -81,8 +88,8 @@ inline int FuzzModelBuffer(GraphFormat format, const uint8_t* data, size_t size)
   if (obxLoadGraphFromBuffer(nullptr, size, data, format, &graph) != OBX_OK) return 0;
   ModelHandle model = nullptr;
   if (obxCreateModelFromGraph(context, graph, &model, nullptr, nullptr) == OBX_OK) {
-    const uint8_t last = size > 0 ? data[size - 1] : 0;
-    RunModel(context, model, (last & 1) != 0, last);
+    RunModel(context, model, false, {data, size});
+    RunModel(context, model, true, {data, size});
     obxReleaseModel(model);
   }
   obxReleaseGraph(graph);
