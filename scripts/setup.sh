@@ -29,6 +29,7 @@ build() {
   install_packages g++ cmake ninja-build libprotobuf-dev protobuf-compiler libflatbuffers-dev \
     flatbuffers-compiler python3-onnx libgtest-dev libgmock-dev libbenchmark-dev libonnx-testdata \
     pkg-config
+  [[ $preset != fuzz ]] || install_packages clang-14 libclang-rt-14-dev
   cmake --preset "$preset" --log-level=WARNING
   cmake --build --preset "$preset" ${OMBRIX_JOBS:+--parallel "$OMBRIX_JOBS"} ${1:+--target "$@"}
 }
