@@ -561,7 +561,8 @@ typedef struct GraphOpTypeSpec {
  *                   the lines written to the standard error stream. Unset or anything else: INFO.
  *   OBX_TL_ENABLE   true, yes, on or 1, in any case, switches performance events on.
  *   OBX_TRACE_FILE  outside Windows, the file that takes the events, one line each: monotonic
- *                   nanoseconds, thread, event and text, separated by tabs. */
+ *                   nanoseconds, thread, event and text, separated by tabs. A tab, line end or
+ *                   backslash in a text is written as \t, \n, \r or \\. */
 
 /* The message of the calling thread's latest failure, or "". Never NULL. Successful calls leave it
  * alone; the pointer lives until the thread's next failure or its end. */

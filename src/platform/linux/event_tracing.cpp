@@ -1,5 +1,6 @@
 // The controller is the file that OBX_TRACE_FILE names. Each event is appended as one line of
-// tab-separated values: monotonic nanoseconds, thread, and the event's string fields.
+// tab-separated values: monotonic nanoseconds, thread, and the event's string fields, in which a
+// tab, a line end or a backslash is written as \t, \n, \r or \\.
 #include "platform/event_tracing.h"
 
 #include <fcntl.h>
@@ -19,6 +20,21 @@ constexpr uint8_t kVerboseLevel = 5;
 
 // A handle is the file's descriptor plus one, and so 0 without a file.
 int ToDescriptor(ProviderHandle handle) { return static_cast<int>(handle) - 1; }
+
+// A traced text may come from a model file: its tabs, line ends and backslashes are escaped, so
+// that it stays one field of one line.
+void AppendField(std::string& line, std::string_view text) {
+  constexpr std::string_view kEscaped = "\t\n\r\\", kEscapes = "tnr\\";
+  line += '\t';
+  for (const char c : text) {
+    const size_t escaped = kEscaped.find(c);
+    if (escaped == std::string_view::npos) {
+      line += c;
+    } else {
+      line.append(1, '\\').append(1, kEscapes[escaped]);
+    }
+  }
+}
 
 }  // namespace
 
@@ -44,7 +60,7 @@ void EventWriteTransfer(ProviderHandle handle, const EventDescriptor& /*event*/,
   const std::chrono::nanoseconds now = std::chrono::steady_clock::now().time_since_epoch();
   std::string line = std::to_string(now.count()) + '\t' + std::to_string(::gettid());
   for (const EventData& item : data) {
-    if (item.type == EventData::Type::kField) line.append("\t").append(item.bytes.data());
+    if (item.type == EventData::Type::kField) AppendField(line, item.bytes.data());
   }
   WriteAll(ToDescriptor(handle), line + '\n');
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 
 namespace OBX::platform {
@@ -22,14 +23,15 @@ struct Listener final : EnableListener {
 };
 
 // Registers, writes one event and unregisters. Returns the level that the provider was enabled at.
-int TraceOneEvent() {
+// The text is given with its NUL, as the tracing passes it.
+int TraceOneEvent(std::span<const char> text = "Step: Begin") {
   Listener listener;
   ProviderHandle handle = 0;
   EventRegister({}, &listener, &handle);
   EventWriteTransfer(handle, {},
                      {{{EventData::Type::kProviderMetadata, "provider"},
                        {EventData::Type::kEventMetadata, "event"},
-                       {EventData::Type::kField, "Step: Begin"},
+                       {EventData::Type::kField, text},
                        {EventData::Type::kField, "7"}}});
   EventUnregister(handle);
   return listener.level;
@@ -45,6 +47,13 @@ TEST(TraceFile, EnablesTheProviderAndGetsALineForEachEvent) {
   EXPECT_THAT(
       std::string(std::istreambuf_iterator<char>(file), {}),
       testing::MatchesRegex("([0-9]+\t" + std::to_string(gettid()) + "\tStep: Begin\t7\n){2}"));
+
+  // A text cannot end its field or its line early.
+  std::filesystem::remove(path);
+  TraceOneEvent("a\tb\nc\rd\\e");
+  file = std::ifstream(path);
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}),
+              testing::EndsWith("\ta\\tb\\nc\\rd\\\\e\t7\n"));
   std::filesystem::remove(path);
 }
 
