@@ -1,4 +1,5 @@
-// A host that has TensorFlow's classes of its own, on the libprotobuf that the shared library uses.
+// A host that has TensorFlow's classes of its own. On Linux it shares the library's libprotobuf,
+// whose registry would refuse two schemas of one name; a Windows DLL holds a copy of its own.
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
