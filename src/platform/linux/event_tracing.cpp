@@ -44,8 +44,11 @@ uint32_t EventRegister(const Guid& /*provider*/, EnableListener* listener, Provi
   const char* path = ::secure_getenv("OBX_TRACE_FILE");
   if (path == nullptr) return 0;
 
-  const int descriptor = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  // A FIFO without a reader would hold the host here, as it loads; without waiting, it fails.
+  const int descriptor = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
   if (descriptor < 0) return static_cast<uint32_t>(errno);
+  // Writes still wait, so that a reader that falls behind loses no event.
+  ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   *handle = static_cast<ProviderHandle>(descriptor) + 1;
   listener->OnEnableNotification(ControlCode::kEnable, kVerboseLevel);
   return 0;

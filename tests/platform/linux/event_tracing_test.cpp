@@ -1,8 +1,12 @@
 #include "platform/event_tracing.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +14,9 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
+
+#include "platform/linux/write_all.h"
 
 namespace OBX::platform {
 namespace {
@@ -62,6 +69,69 @@ TEST(TraceFile, WithoutOneTheProviderStaysDisabled) {
   EXPECT_EQ(TraceOneEvent(), -1);
   setenv("OBX_TRACE_FILE", "/dev/null/trace", 1);
   EXPECT_EQ(TraceOneEvent(), -1);
+}
+
+// Each runs in a child process whose SIGPIPE has its default disposition, which the signal ends.
+template <typename Body>
+void ExpectToSurviveSigpipe(const Body& body) {
+  EXPECT_EXIT(
+      {
+        std::signal(SIGPIPE, SIG_DFL);
+        body();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+bool IsSigpipePending() {
+  sigset_t pending;
+  sigpending(&pending);
+  return sigismember(&pending, SIGPIPE) == 1;
+}
+
+int PipeWithoutReader() {
+  int ends[2];
+  if (pipe(ends) != 0) std::abort();
+  close(ends[0]);
+  return ends[1];
+}
+
+TEST(Writing, ToAPipeWithoutAReaderKeepsTheHostAndLeavesItsOwnSignalsAlone) {
+  // Whether the host blocks SIGPIPE, and whether one is pending for it before the write.
+  for (const auto& [blocked, pending] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    ExpectToSurviveSigpipe([blocked = blocked, pending = pending] {
+      sigset_t sigpipe;
+      sigemptyset(&sigpipe);
+      sigaddset(&sigpipe, SIGPIPE);
+      sigprocmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &sigpipe, nullptr);
+      if (pending) raise(SIGPIPE);
+      WriteAll(PipeWithoutReader(), "line\n");
+      if (IsSigpipePending() != pending) std::exit(1);
+    });
+  }
+}
+
+TEST(TraceFile, AFifoWithoutAReaderNeitherHoldsNorEndsTheHost) {
+  const std::string path = testing::TempDir() + "ombrix-fifo-" + std::to_string(getpid());
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  setenv("OBX_TRACE_FILE", path.c_str(), 1);
+  EXPECT_EQ(TraceOneEvent(), -1);  // Nobody reads it yet: the provider stays disabled.
+
+  ExpectToSurviveSigpipe([] {
+    const int reader = open(getenv("OBX_TRACE_FILE"), O_RDONLY | O_NONBLOCK);
+    Listener listener;
+    ProviderHandle handle = 0;
+    EventRegister({}, &listener, &handle);
+    close(reader);
+    EventWriteTransfer(handle, {},
+                       {{{EventData::Type::kProviderMetadata, "provider"},
+                         {EventData::Type::kEventMetadata, "event"},
+                         {EventData::Type::kField, "lost"},
+                         {EventData::Type::kField, "7"}}});
+    if (listener.level != 5) std::exit(1);
+  });
+  unsetenv("OBX_TRACE_FILE");
+  std::filesystem::remove(path);
 }
 
 }  // namespace
