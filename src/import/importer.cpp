@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "diagnostics/checks.h"
+#include "diagnostics/printers.h"
 #include "graph/create_operation.h"
 #include "import/tensor_bytes.h"
 #include "ops/tensor_desc.h"
@@ -84,8 +85,10 @@ GraphNode* Importer::CreateAndRecord(const OpDesc& desc) {
 }
 
 GraphNode* Importer::AddPlaceholder(const std::string& name, const TensorInfo& info) {
+  // The descriptor refuses a shape of more elements than a tensor can have.
+  const TensorDesc input(info.data_type, info.layout, GetDims(info));
   OpDesc desc = MakeOpDesc(OBX_OP_PLACEHOLDER, name);
-  desc.as.placeholder = {info};
+  desc.as.placeholder = {input.info};
   return CreateAndRecord(desc);
 }
 

@@ -117,6 +117,8 @@ TEST(OnnxInputs, AreRefusedWithoutNamingANode) {
       {"input { type { tensor_type { shape { dim {} } } } }" + relu,
        BadParam("Error parsing input shape")},
       {Input("x", {-1}) + relu, DoesNotFit("-1")},
+      {Input("x", {65536, 65536}) + relu,
+       BadParam("Tensor is too large: (float32, HW, [65536, 65536])")},
       {Image() + Node("Transpose", {"x"}), NoAttribute("perm")},
       {Image() + Node("Transpose", {"x"}, Ints("perm", "-1")), DoesNotFit("-1")},
   };

@@ -62,6 +62,8 @@ TEST(TfSources, Refusals) {
               {Const("n", {1, 1, 1, 1, 1, 1}),
                Internal("Unknown data layout, shape: 1, 1, 1, 1, 1, 1")},
               {Input("n", {kWide}), TooWide()},
+              {Input("n", {1, 65536, 65536, 3}),
+               BadParam("Tensor is too large: (float32, NHWC, [1, 65536, 65536, 3])")},
               {Const("n", {kWide}), TooWide()},
               {Input("n", {1}, "DT_INT64"), Internal("Unsupported TF data type: 9")},
               {Node("n", "Placeholder", {}), Missing("_output_shapes")},
