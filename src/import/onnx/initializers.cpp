@@ -52,8 +52,16 @@ void Initializers::Materialize(Importer& importer, const onnx::NodeProto& node, 
     if (importer.GetGraph()->HasOperation(name)) continue;
     const ConvertedTensor converted = initializer->Convert(node, allow_empty);
     importer.AddConst(name, converted.info, converted.bytes);
+    initializer->has_const = true;
     FreeElements(*initializer->tensor);
   }
+}
+
+bool Initializers::HasEmptyConst(std::string_view name) const {
+  const auto position = Find(name);
+  if (!position) return false;
+  const Initializer& initializer = initializers_[*position];
+  return initializer.has_const && initializer.head->IsEmpty();
 }
 
 const TensorHead& Initializers::ReadHead(std::string_view name, const onnx::NodeProto& node,

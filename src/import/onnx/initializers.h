@@ -23,6 +23,9 @@ class Initializers {
   // unless the graph has an operation of that name.
   void Materialize(Importer& importer, const onnx::NodeProto& node, bool allow_empty);
 
+  // Whether the operation of that name is a Const made of an initializer without data.
+  bool HasEmptyConst(std::string_view name) const;
+
   // Whether or not it has a Const. Fails if there is no such initializer.
   const TensorHead& ReadHead(std::string_view name, const onnx::NodeProto& node, bool allow_empty);
 
@@ -32,6 +35,7 @@ class Initializers {
 
     onnx::TensorProto* tensor;
     std::optional<TensorHead> head;  // Outlives the elements, and saves converting them again.
+    bool has_const = false;
   };
 
   // An initializer's position and the hash of its name.

@@ -16,6 +16,7 @@ int64_t OnnxImporter::GetOpsetVersion() const {
 }
 
 void OnnxImporter::MaterializeInitializers(bool allow_empty) {
+  empty_inputs_allowed_ = allow_empty;
   initializers_.Materialize(*this, GetNode(), allow_empty);
 }
 
@@ -27,7 +28,10 @@ GraphNode* OnnxImporter::ResolveInput(const std::string& name) {
   if (NeedsPort(name)) {
     AddPort(name, GetGraph()->GetOperation(name.substr(0, name.find(':')) + ":0"));
   }
-  return ResolveName(name);
+  GraphNode* input = ResolveName(name);
+  // The Const may have been made for a Resize, which leaves such an input out.
+  CheckTensorNotEmpty(empty_inputs_allowed_, initializers_.HasEmptyConst(name), name);
+  return input;
 }
 
 std::vector<GraphNode*> OnnxImporter::ResolveInputs() {
@@ -48,6 +52,7 @@ std::vector<GraphNode*> OnnxImporter::ResolveInputs(size_t expected) {
 
 int OnnxImporter::ConvertNode() {
   const onnx::NodeProto& node = GetNode();
+  empty_inputs_allowed_ = false;
   for (const onnx::AttributeProto& attribute : node.attribute()) CheckAttributeType(attribute);
 
   if (const OnnxOpRow* row = FindOnnxOp(node.op_type())) {

@@ -24,7 +24,8 @@ class OnnxImporter final : public Importer {
 
   Initializers& GetInitializers() { return initializers_; }
 
-  // Until a node has done this, an initializer cannot be resolved as an input.
+  // Until a node has done this, an initializer cannot be resolved as an input. Only a node that
+  // allows empty initializers here may resolve one that has no data, whoever made its Const.
   void MaterializeInitializers(bool allow_empty = false);
 
   // The start of the initializer that the node's input of this index must name.
@@ -47,6 +48,7 @@ class OnnxImporter final : public Importer {
 
   const onnx::ModelProto& model_;
   Initializers initializers_;
+  bool empty_inputs_allowed_ = false;  // For the current node.
 };
 
 }  // namespace OBX

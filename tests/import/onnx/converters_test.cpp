@@ -296,6 +296,23 @@ TEST(OnnxConverters, ResizeRefusals) {
   });
 }
 
+TEST(OnnxConverters, OnlyAResizeTakesAnInitializerWithoutData) {
+  const std::string resize = Node("Resize", {"x", "none", "scales"}, "", "r");
+  EXPECT_THAT(OutputNames(Import(Image() + ResizeInputs() + resize +
+                                 Node("Resize", {"x", "none", "scales"}))
+                              .get()),
+              ElementsAre("r", "y"));
+
+  const std::string relu = Node("Relu", {"none"});
+  const Outcome refused = BadModel("Tensor none is empty");
+  ExpectRefusals({
+      {ResizeInputs() + relu + resize, refused},
+      {ResizeInputs() + resize + relu, refused},
+      // A node that makes no Const of its own finds the Resize's.
+      {ResizeInputs() + resize + Node("Elu", {"none"}, Float("alpha", "1")), refused},
+  });
+}
+
 TEST(OnnxConverters, UpsampleMultipliesTheInputsShape) {
   const auto upsample = [](const std::string& scales) {
     return Node("Upsample", {"x"}, Floats("scales", scales));
