@@ -1,12 +1,15 @@
 #include "import/protobuf_source.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/tokenizer.h>
 #include <google/protobuf/io/zero_copy_stream_impl.h>
-#include <google/protobuf/stubs/logging.h>
+#include <google/protobuf/stubs/common.h>
 #include <google/protobuf/text_format.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include <climits>
 #include <fstream>
-#include <optional>
+#include <string>
 
 #include "diagnostics/exception.h"
 #include "diagnostics/logging.h"
@@ -16,22 +19,69 @@ namespace OBX {
 namespace {
 
 namespace protobuf = google::protobuf;
+using protobuf::internal::WireFormatLite;
 
 // The text parser recurses for every brace and has no limit of its own. The binary one has this.
 constexpr int kMaxNesting = 100;
 
-// The parsers complain on the error stream by themselves. The only switch for that is shared with
-// the host, so it is held no longer than a parse, and only while errors are not to be logged.
-bool RunParser(const auto& parse) {
-  std::optional<protobuf::LogSilencer> silencer;
-  if (!IsLogged(LogLevel::kError)) silencer.emplace();
-  return parse();
-}
+// Drops the complaints that the text parser would otherwise write to the error stream itself.
+class SilentErrorCollector final : public protobuf::io::ErrorCollector {
+ public:
+  void AddError(int /*line*/, protobuf::io::ColumnNumber /*column*/,
+                const std::string& /*message*/) override {}
+};
 
+// While errors are not logged, a parse writes nothing of its own.
 bool ParseText(protobuf::Message& message, protobuf::io::ZeroCopyInputStream& input) {
   protobuf::TextFormat::Parser parser;
   parser.SetRecursionLimit(kMaxNesting);
-  return RunParser([&] { return parser.Parse(&input, &message); });
+  SilentErrorCollector silent;
+  if (!IsLogged(LogLevel::kError)) parser.RecordErrorsTo(&silent);
+  return parser.Parse(&input, &message);
+}
+
+enum class Walk { kEnd, kTextNotUtf8, kUndecided };
+
+// Reads an encoded message as the binary parser does, up to a string field whose text is not UTF-8,
+// which that parser refuses and also complains of on the error stream, with no way to say it
+// should not. What the walk cannot read it leaves undecided, for the parser to refuse quietly.
+Walk WalkMessage(protobuf::io::CodedInputStream& input, const protobuf::Descriptor& type,
+                 int depth) {
+  for (uint32_t tag = input.ReadTag(); tag != 0; tag = input.ReadTag()) {
+    const protobuf::FieldDescriptor* field =
+        type.FindFieldByNumber(WireFormatLite::GetTagFieldNumber(tag));
+    // The parser keeps a field of another wire type among the unknown ones, unread.
+    if (field == nullptr ||
+        WireFormatLite::GetTagWireType(tag) != WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
+      if (!WireFormatLite::SkipField(&input, tag)) return Walk::kUndecided;
+      continue;
+    }
+    uint32_t length = 0;
+    if (!input.ReadVarint32(&length) || length > INT_MAX) return Walk::kUndecided;
+    const int size = static_cast<int>(length);
+    if (field->type() == protobuf::FieldDescriptor::TYPE_STRING) {
+      std::string text;
+      if (!input.ReadString(&text, size)) return Walk::kUndecided;
+      if (!protobuf::internal::IsStructurallyValidUTF8(text)) return Walk::kTextNotUtf8;
+    } else if (field->type() == protobuf::FieldDescriptor::TYPE_MESSAGE) {
+      if (depth == kMaxNesting) return Walk::kUndecided;
+      const protobuf::io::CodedInputStream::Limit limit = input.PushLimit(size);
+      const Walk inner = WalkMessage(input, *field->message_type(), depth + 1);
+      if (inner != Walk::kEnd) return inner;
+      input.PopLimit(limit);
+    } else if (!input.Skip(size)) {
+      return Walk::kUndecided;
+    }
+  }
+  return input.ConsumedEntireMessage() ? Walk::kEnd : Walk::kUndecided;
+}
+
+// Whether the message can be parsed without the parser writing to the error stream: always while
+// errors are logged, and otherwise unless the walk finds a text that it would complain of.
+bool MayParse(const protobuf::Message& message, protobuf::io::ZeroCopyInputStream& encoded) {
+  if (IsLogged(LogLevel::kError)) return true;
+  protobuf::io::CodedInputStream input(&encoded);
+  return WalkMessage(input, *message.GetDescriptor(), 0) != Walk::kTextNotUtf8;
 }
 
 std::ifstream OpenModelFile(const PathChar* path) {
@@ -51,7 +101,13 @@ int GetBufferSize(uint64_t size) {
 
 void ParseBinaryFile(protobuf::Message& message, const PathChar* path) {
   std::ifstream file = OpenModelFile(path);
-  if (!RunParser([&] { return message.ParseFromIstream(&file); })) {
+  bool may_parse = false;
+  {
+    protobuf::io::IstreamInputStream encoded(&file);
+    may_parse = MayParse(message, encoded);
+  }
+  file.clear();
+  if (!may_parse || !file.seekg(0) || !message.ParseFromIstream(&file)) {
     throw Exception(OBX_ERROR_BAD_MODEL) << "Error reading file: " << path;
   }
 }
@@ -66,7 +122,9 @@ void ParseTextFile(protobuf::Message& message, const PathChar* path) {
 }
 
 void ParseBinaryBuffer(protobuf::Message& message, const void* data, uint64_t size) {
-  if (!RunParser([&] { return message.ParseFromArray(data, GetBufferSize(size)); })) {
+  const int length = GetBufferSize(size);
+  protobuf::io::ArrayInputStream encoded(data, length);
+  if (!MayParse(message, encoded) || !message.ParseFromArray(data, length)) {
     throw Exception(OBX_ERROR_BAD_MODEL) << "Error parsing buffer data";
   }
 }
