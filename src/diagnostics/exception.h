@@ -13,6 +13,13 @@ class Exception : public std::exception {
  public:
   explicit Exception(Status status) : status_(status) {}
 
+  // A copy would be a second message that a later insertion does not reach.
+  Exception(Exception&&) noexcept = default;
+  Exception(const Exception&) = delete;
+  Exception& operator=(const Exception&) = delete;
+  Exception& operator=(Exception&&) = delete;
+  ~Exception() override = default;
+
   Status GetStatus() const { return status_; }
   const char* what() const noexcept override { return message_.Text().c_str(); }
 

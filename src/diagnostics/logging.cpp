@@ -37,7 +37,6 @@ bool IsLogged(LogLevel level) { return CurrentLogLevel.load(std::memory_order_re
 LogLine::LogLine(LogLevel level) { text_ << kLevelNames[static_cast<size_t>(level)] << ": "; }
 
 LogLine::~LogLine() {
-  if (!whole_) return;
   try {
     text_ << "\n";
     platform::WriteErrorStream(Utf8ToUtf16(text_.Text()));

@@ -18,7 +18,8 @@ void SetLoggingEnabled(bool enabled);
 bool IsLogged(LogLevel level);
 
 // A line that is written when it is destroyed; build one only if IsLogged(level). A line that is
-// not valid UTF-8, or whose composition failed, is dropped.
+// not valid UTF-8 is dropped. When an insertion throws, what the line holds by then is written, so
+// that a call whose arguments cannot be shown still leaves its start behind.
 class LogLine {
  public:
   explicit LogLine(LogLevel level);
@@ -28,15 +29,12 @@ class LogLine {
 
   template <typename T>
   LogLine& operator<<(const T& value) {
-    whole_ = false;
     text_ << value;
-    whole_ = true;
     return *this;
   }
 
  private:
   TextStream text_;
-  bool whole_ = true;
 };
 
 template <typename... Values>

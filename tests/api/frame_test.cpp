@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
+#include <utility>
 
 #include "api/call_line.h"
 #include "diagnostics/exception.h"
@@ -24,6 +26,16 @@ TEST(Frame, TurnsWhatIsThrownIntoAStatusAndTheLastError) {
   EXPECT_EQ(Call(ApiCall([] { throw std::out_of_range("range"); })), Internal("range"));
   EXPECT_EQ(Call(ApiCall([] { throw 1; })), Internal("Unknown error"));
   EXPECT_EQ(Call(ApiCall([] { throw Nameless(); })), Internal("Unknown error"));
+}
+
+TEST(Exception, HandsItsMessageOnAndCannotBeCopied) {
+  static_assert(!std::is_copy_constructible_v<Exception> && !std::is_copy_assignable_v<Exception>);
+  Exception source = Exception(OBX_ERROR_BAD_PARAMETER) << "Bad "
+                                                        << "graph";
+  const Exception moved(std::move(source));
+  EXPECT_STREQ(moved.what(), "Bad graph");
+  EXPECT_STREQ(source.what(), "");  // NOLINT(bugprone-use-after-move): the source is left empty.
+  EXPECT_EQ(source.GetStatus(), moved.GetStatus());
 }
 
 TEST(Frame, TheLastErrorOutlivesSuccessAndBelongsToItsThread) {

@@ -82,6 +82,11 @@ TEST(Loading, APathThatIsNotUtf16Fails) {
   const Outcome outcome = LoadFile(path).outcome;
   EXPECT_EQ(outcome.status, OBX_ERROR_INTERNAL);
   EXPECT_THAT(outcome.message, StartsWith("Failed to convert UTF-16 to UTF-8, error: "));
+
+  // The call line keeps what was composed before the path.
+  EXPECT_THAT(CaptureLog([&] { LoadFile(path); }),
+              StartsWith("DEBUG: obxLoadGraphFromFile(path=\n"
+                         "ERROR: Failed to convert UTF-16 to UTF-8, error: "));
 }
 
 TEST(Loading, ChoosesTheLoaderByTheFormat) {

@@ -2,20 +2,14 @@
 
 #include <windows.h>
 
-#include <climits>
+#include "platform/windows/text_limits.h"
 
 namespace OBX::platform {
-namespace {
-
-// The conversion functions count in int.
-bool FitsInt(size_t size) { return size <= INT_MAX / 4; }
-
-}  // namespace
 
 uint32_t ConvertText(std::string_view utf8, WideString& out) {
   out.clear();
   if (utf8.empty()) return 0;
-  if (!FitsInt(utf8.size())) return ERROR_ARITHMETIC_OVERFLOW;
+  if (!CanConvertUtf8(utf8.size())) return ERROR_ARITHMETIC_OVERFLOW;
   const int size = static_cast<int>(utf8.size());
   out.resize(utf8.size() * 2);
   const int written = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size,
@@ -28,7 +22,7 @@ uint32_t ConvertText(std::string_view utf8, WideString& out) {
 uint32_t ConvertText(WideStringView utf16, std::string& out) {
   out.clear();
   if (utf16.empty()) return 0;
-  if (!FitsInt(utf16.size())) return ERROR_ARITHMETIC_OVERFLOW;
+  if (!CanConvertUtf16(utf16.size())) return ERROR_ARITHMETIC_OVERFLOW;
   const int size = static_cast<int>(utf16.size());
   out.resize(utf16.size() * 4);
   const int written =

@@ -9,6 +9,7 @@
 #include "diagnostics/unicode.h"
 #include "platform/error_stream.h"
 #include "platform/files.h"
+#include "platform/windows/text_limits.h"
 #include "support/library_state.h"
 #include "support/outcome.h"
 
@@ -20,6 +21,13 @@ using testing::EndsWith;
 TEST(TextConversion, ReportsTheSystemsErrorCode) {
   EXPECT_THAT(test::Try([] { Utf8ToUtf16("\xFF"); }).message, EndsWith("error: 1113"));
   EXPECT_THAT(test::Try([] { Utf16ToUtf8(WideString{0xD800}); }).message, EndsWith("error: 1113"));
+}
+
+TEST(TextConversion, TakesEveryTextWhoseResultTheSystemCanCount) {
+  EXPECT_TRUE(CanConvertUtf8((size_t{1} << 30) - 1));
+  EXPECT_FALSE(CanConvertUtf8(size_t{1} << 30));
+  EXPECT_TRUE(CanConvertUtf16((size_t{1} << 29) - 1));
+  EXPECT_FALSE(CanConvertUtf16(size_t{1} << 29));
 }
 
 TEST(ErrorStream, ALineTheRuntimeCannotWriteSpoilsNoOther) {
