@@ -562,7 +562,8 @@ typedef struct GraphOpTypeSpec {
  *   OBX_TL_ENABLE   true, yes, on or 1, in any case, switches performance events on.
  *   OBX_TRACE_FILE  outside Windows, the file that takes the events, one line each: monotonic
  *                   nanoseconds, thread, event and text, separated by tabs. A tab, line end or
- *                   backslash in a text is written as \t, \n, \r or \\. */
+ *                   backslash in a text is written as \t, \n, \r or \\. A file that cannot be
+ *                   opened at once, such as a FIFO that nobody reads, takes no events. */
 
 /* The message of the calling thread's latest failure, or "". Never NULL. Successful calls leave it
  * alone; the pointer lives until the thread's next failure or its end. */

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "diagnostics/exception.h"
@@ -72,7 +73,9 @@ void Graph::RenameOperation(GraphNode* node, std::string key) {
 }
 
 GraphNode* Graph::FindOperation(std::string_view key) const {
-  if (const auto named = by_name_.Find(key); named && !(*named)->renamed) return &**named;
+  if (const auto named = by_name_.Find(key); named && !(*named)->renamed) {
+    return std::to_address(*named);
+  }
   const auto renamed = renamed_.find(key);
   return renamed != renamed_.end() ? renamed->second : nullptr;
 }
