@@ -2,12 +2,30 @@
 // out, so that every record an importer makes is read again by the code that serves callers.
 #pragma once
 
+#include <google/protobuf/stubs/logging.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "ombrix.h"
+
+// With OBX_LOG_LEVEL=NONE, as the fuzzers run, the library writes nothing, so that a word from
+// protobuf's parsers is a fault.
+inline const bool kParsersWatched = [] {
+  const char* level = std::getenv("OBX_LOG_LEVEL");
+  if (level == nullptr || std::strcmp(level, "NONE") != 0) return false;
+  google::protobuf::SetLogHandler(
+      [](google::protobuf::LogLevel, const char*, int, const std::string& message) {
+        std::fprintf(stderr, "protobuf spoke while logging was off: %s\n", message.c_str());
+        std::abort();
+      });
+  return true;
+}();
 
 // A type of operation that the importers know only as registered, for nodes named "FuzzedOp": it
 // has one output like its first input.

@@ -40,12 +40,12 @@ bool ParseText(protobuf::Message& message, protobuf::io::ZeroCopyInputStream& in
   return parser.Parse(&input, &message);
 }
 
-enum class Walk { kEnd, kTextNotUtf8, kUndecided };
-
-// Reads an encoded message as the binary parser does, up to a string field whose text is not UTF-8,
-// which that parser refuses and also complains of on the error stream, with no way to say it
-// should not. What the walk cannot read it leaves undecided, for the parser to refuse quietly.
-Walk WalkMessage(protobuf::io::CodedInputStream& input, const protobuf::Descriptor& type,
+// Reads an encoded message as the binary parser does, and tells whether it ends where it should
+// with every string field's text UTF-8. The parser refuses a text that is not, and also complains
+// of it on the error stream, with no way to say that it should not. It refuses what the walk cannot
+// read too, but may first read a string or a message past the end of the one that holds it, so the
+// walk refuses all of that. Both schemas are proto3, whose parser checks every string field.
+bool WalkMessage(protobuf::io::CodedInputStream& input, const protobuf::Descriptor& type,
                  int depth) {
   for (uint32_t tag = input.ReadTag(); tag != 0; tag = input.ReadTag()) {
     const protobuf::FieldDescriptor* field =
@@ -53,35 +53,39 @@ Walk WalkMessage(protobuf::io::CodedInputStream& input, const protobuf::Descript
     // The parser keeps a field of another wire type among the unknown ones, unread.
     if (field == nullptr ||
         WireFormatLite::GetTagWireType(tag) != WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
-      if (!WireFormatLite::SkipField(&input, tag)) return Walk::kUndecided;
+      if (!WireFormatLite::SkipField(&input, tag)) return false;
       continue;
     }
     uint32_t length = 0;
-    if (!input.ReadVarint32(&length) || length > INT_MAX) return Walk::kUndecided;
+    if (!input.ReadVarint32(&length) || length > INT_MAX) return false;
     const int size = static_cast<int>(length);
     if (field->type() == protobuf::FieldDescriptor::TYPE_STRING) {
       std::string text;
-      if (!input.ReadString(&text, size)) return Walk::kUndecided;
-      if (!protobuf::internal::IsStructurallyValidUTF8(text)) return Walk::kTextNotUtf8;
+      if (!input.ReadString(&text, size) || !protobuf::internal::IsStructurallyValidUTF8(text)) {
+        return false;
+      }
     } else if (field->type() == protobuf::FieldDescriptor::TYPE_MESSAGE) {
-      if (depth == kMaxNesting) return Walk::kUndecided;
+      // The parser does not hold a message to the end of the one around it, nor to the data's.
+      const int left = input.BytesUntilLimit();
+      if (depth == kMaxNesting || (left >= 0 && size > left)) return false;
       const protobuf::io::CodedInputStream::Limit limit = input.PushLimit(size);
-      const Walk inner = WalkMessage(input, *field->message_type(), depth + 1);
-      if (inner != Walk::kEnd) return inner;
+      if (!WalkMessage(input, *field->message_type(), depth + 1) || input.BytesUntilLimit() != 0) {
+        return false;
+      }
       input.PopLimit(limit);
     } else if (!input.Skip(size)) {
-      return Walk::kUndecided;
+      return false;
     }
   }
-  return input.ConsumedEntireMessage() ? Walk::kEnd : Walk::kUndecided;
+  return input.ConsumedEntireMessage();
 }
 
-// Whether the message can be parsed without the parser writing to the error stream: always while
-// errors are logged, and otherwise unless the walk finds a text that it would complain of.
+// Whether the message may be given to the parser: always while errors are logged, and otherwise
+// only if it parses without a word.
 bool MayParse(const protobuf::Message& message, protobuf::io::ZeroCopyInputStream& encoded) {
   if (IsLogged(LogLevel::kError)) return true;
   protobuf::io::CodedInputStream input(&encoded);
-  return WalkMessage(input, *message.GetDescriptor(), 0) != Walk::kTextNotUtf8;
+  return WalkMessage(input, *message.GetDescriptor(), 0);
 }
 
 std::ifstream OpenModelFile(const PathChar* path) {

@@ -57,6 +57,12 @@ const Case kCases[] = {
     {"\x12\x02\xC3\x28", OBX_GRAPH_FORMAT_ONNX_BUFFER, "contains invalid UTF-8 data"},
     {"\x0A\x04\x0A\x02\xC3\x28", OBX_GRAPH_FORMAT_TF_BUFFER, "contains invalid UTF-8 data"},
     {"\x0A\x06\x2A\x04\x0A\x02\xC3\x28", OBX_GRAPH_FORMAT_TF_BUFFER, "contains invalid UTF-8 data"},
+    // A node's input whose length runs past the node's end, into what the graph holds after it.
+    {"\x3A\x09\x0A\x03\x0A\x05\xC3\x28\x28\x28\x28", OBX_GRAPH_FORMAT_ONNX_BUFFER,
+     "contains invalid UTF-8 data"},
+    // A node that runs past the end of its graph, where its input is.
+    {"\x3A\x04\x0A\x04\x0A\x02\xC3\x28", OBX_GRAPH_FORMAT_ONNX_BUFFER,
+     "contains invalid UTF-8 data"},
     {"graph { nonsense", OBX_GRAPH_FORMAT_ONNX_TEXT, "Error parsing text-format"},
     {"node { nonsense", OBX_GRAPH_FORMAT_TF_TEXT, "Error parsing text-format"},
 };
