@@ -297,19 +297,19 @@ TEST(OnnxConverters, ResizeRefusals) {
 }
 
 TEST(OnnxConverters, OnlyAResizeTakesAnInitializerWithoutData) {
-  const std::string resize = Node("Resize", {"x", "none", "scales"}, "", "r");
-  EXPECT_THAT(OutputNames(Import(Image() + ResizeInputs() + resize +
-                                 Node("Resize", {"x", "none", "scales"}))
-                              .get()),
-              ElementsAre("r", "y"));
+  const std::string inputs = ResizeInputs() + Initializer("roi", kFloat, "dims: 8");
+  const std::string resize = Node("Resize", {"x", "roi", "scales"}, "", "r");
+  EXPECT_THAT(
+      OutputNames(Import(Image() + inputs + resize + Node("Resize", {"x", "roi", "scales"})).get()),
+      ElementsAre("r", "y"));
 
-  const std::string relu = Node("Relu", {"none"});
-  const Outcome refused = BadModel("Tensor none is empty");
+  const std::string relu = Node("Relu", {"roi"});
+  const Outcome refused = BadModel("Tensor roi is empty");
   ExpectRefusals({
-      {ResizeInputs() + relu + resize, refused},
-      {ResizeInputs() + resize + relu, refused},
+      {inputs + relu + resize, refused},
+      {inputs + resize + relu, refused},
       // A node that makes no Const of its own finds the Resize's.
-      {ResizeInputs() + resize + Node("Elu", {"none"}, Float("alpha", "1")), refused},
+      {inputs + resize + Node("Elu", {"roi"}, Float("alpha", "1")), refused},
   });
 }
 
