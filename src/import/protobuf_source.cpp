@@ -105,11 +105,11 @@ int GetBufferSize(uint64_t size) {
 
 void ParseBinaryFile(protobuf::Message& message, const PathChar* path) {
   std::ifstream file = OpenModelFile(path);
-  bool may_parse = false;
-  {
+  const bool may_parse = [&] {
     protobuf::io::IstreamInputStream encoded(&file);
-    may_parse = MayParse(message, encoded);
-  }
+    return MayParse(message, encoded);
+  }();
+  // A walk reads the file to its end, so the parse starts again from the top.
   file.clear();
   if (!may_parse || !file.seekg(0) || !message.ParseFromIstream(&file)) {
     throw Exception(OBX_ERROR_BAD_MODEL) << "Error reading file: " << path;
